@@ -1,0 +1,67 @@
+#include "banks/question_bank.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace banks {
+
+QuestionBank::QuestionBank(std::string name, int32_t rows, int32_t columns)
+    : name_(std::move(name)), rows_(rows), columns_(columns) {
+  if (rows < 0 || columns < 0) {
+    throw std::invalid_argument("bank " + name_ + ": negative dimension");
+  }
+  cells_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+}
+
+std::size_t QuestionBank::Checked(int32_t row, int32_t column) const {
+  if (row < 0 || row >= rows_ || column < 0 || column >= columns_) {
+    throw std::out_of_range("bank " + name_ + ": cell (row " +
+                            std::to_string(row) + ", column " +
+                            std::to_string(column) + ") is outside " +
+                            std::to_string(rows_) + " x " +
+                            std::to_string(columns_));
+  }
+  return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+         static_cast<std::size_t>(column);
+}
+
+void QuestionBank::Set(int32_t row, int32_t column, std::string_view text) {
+  cells_[Checked(row, column)] = text;
+}
+
+std::string_view QuestionBank::Get(int32_t row, int32_t column) const {
+  return cells_[Checked(row, column)];
+}
+
+int32_t QuestionBank::GetLength(int dimension) const {
+  if (dimension == 0) return rows_;
+  if (dimension == 1) return columns_;
+  throw std::out_of_range("bank " + name_ + ": no dimension " +
+                          std::to_string(dimension));
+}
+
+QuestionBank BuildBank(std::string name, std::span<const QuestionRow> rows) {
+  QuestionBank bank(std::move(name), static_cast<int32_t>(rows.size()));
+  for (int32_t r = 0; r < bank.RowCount(); ++r) {
+    for (int32_t c = 0; c < kRowWidth; ++c) {
+      bank.Set(r, c, rows[static_cast<std::size_t>(r)].Cell(c));
+    }
+  }
+  return bank;
+}
+
+QuestionBank BuildCombinedBank(std::string name,
+                               std::span<const QuestionBank* const> parts) {
+  int32_t rows = 0;
+  for (const QuestionBank* part : parts) rows += part->RowCount();
+  QuestionBank bank(std::move(name), rows);
+  int32_t out = 0;
+  for (const QuestionBank* part : parts) {
+    for (int32_t r = 0; r < part->RowCount(); ++r, ++out) {
+      for (int32_t c = 0; c < kRowWidth; ++c) bank.Set(out, c, part->Get(r, c));
+    }
+  }
+  return bank;
+}
+
+}  // namespace banks

@@ -1,0 +1,55 @@
+#pragma once
+// A question bank: a rows x 7 grid of immutable texts, stored row-major.
+// Cells are views into the program's static text, so the grid never copies or
+// owns a text.  Every access checks both indices first and throws
+// std::out_of_range, naming the bank, row and column, without touching a cell.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "banks/question_row.h"
+
+namespace banks {
+
+class QuestionBank {
+ public:
+  // A bank of `rows` x `columns` cells, all unset (empty views).
+  QuestionBank(std::string name, int32_t rows, int32_t columns = kRowWidth);
+
+  void Set(int32_t row, int32_t column, std::string_view text);
+  std::string_view Get(int32_t row, int32_t column) const;
+
+  int32_t TotalCellCount() const { return rows_ * columns_; }
+  // Length of dimension 0 (rows) or 1 (columns).
+  int32_t GetLength(int dimension) const;
+  int32_t RowCount() const { return rows_; }
+  int32_t ColumnCount() const { return columns_; }
+  const std::string& Name() const { return name_; }
+
+ private:
+  // Index of the cell, after both range checks.
+  std::size_t Checked(int32_t row, int32_t column) const;
+
+  std::string name_;
+  int32_t rows_;
+  int32_t columns_;
+  std::vector<std::string_view> cells_;
+};
+
+// Row count of a bank from its total cell count, as the quiz computes it.
+constexpr int32_t RowCountFromCells(int32_t total_cells) {
+  return total_cells / kRowWidth;
+}
+
+// A bank named `name` holding `rows` in order, each row in column order.
+QuestionBank BuildBank(std::string name, std::span<const QuestionRow> rows);
+
+// The combined bank: the rows of `parts`, one bank after the other, copied
+// cell for cell from the finished banks.
+QuestionBank BuildCombinedBank(std::string name,
+                               std::span<const QuestionBank* const> parts);
+
+}  // namespace banks
