@@ -1,0 +1,151 @@
+// The question-bank grid, and the four banks as the controller builds them.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "banks/question_bank.h"
+#include "banks/topic_rows.h"
+#include "controller_probe.h"
+#include "fake_scene.h"
+
+namespace {
+
+using banks::QuestionBank;
+
+QuestionBank SmallBank() {
+  QuestionBank bank("Tiny", 2);
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < banks::kRowWidth; ++c) bank.Set(r, c, "cell");
+  return bank;
+}
+
+TEST(QuestionBank, LengthsAndCellCount) {
+  const QuestionBank bank("Tiny", 3);
+  EXPECT_EQ(bank.GetLength(0), 3);
+  EXPECT_EQ(bank.GetLength(1), 7);
+  EXPECT_EQ(bank.TotalCellCount(), 21);
+  EXPECT_THROW(bank.GetLength(2), std::out_of_range);
+}
+
+TEST(QuestionBank, SetThenGetIsRowMajor) {
+  QuestionBank bank("Tiny", 2);
+  bank.Set(1, 0, "row one question");
+  bank.Set(0, 6, "row zero flag");
+  EXPECT_EQ(bank.Get(1, 0), "row one question");
+  EXPECT_EQ(bank.Get(0, 6), "row zero flag");
+  EXPECT_EQ(bank.Get(0, 0), "");  // still unset
+}
+
+TEST(QuestionBank, IndexOutsideTheGridFaultsNamingBankRowAndColumn) {
+  struct Case {
+    int row, column;
+  };
+  const std::array<Case, 5> cases = {{{2, 0}, {-1, 0}, {0, 7}, {0, -1}, {5, 9}}};
+  for (const Case& c : cases) {
+    QuestionBank bank = SmallBank();
+    try {
+      (void)bank.Get(c.row, c.column);
+      ADD_FAILURE() << "Get(" << c.row << ", " << c.column << ") did not fault";
+    } catch (const std::out_of_range& fault) {
+      const std::string message = fault.what();
+      EXPECT_NE(message.find("Tiny"), std::string::npos) << message;
+      EXPECT_NE(message.find("row " + std::to_string(c.row)), std::string::npos) << message;
+      EXPECT_NE(message.find("column " + std::to_string(c.column)), std::string::npos) << message;
+    }
+    EXPECT_THROW(bank.Set(c.row, c.column, "x"), std::out_of_range);
+    // A failed set touches no cell.
+    for (int r = 0; r < 2; ++r)
+      for (int col = 0; col < banks::kRowWidth; ++col) EXPECT_EQ(bank.Get(r, col), "cell");
+  }
+  const QuestionBank bank = SmallBank();
+  EXPECT_NO_THROW((void)bank.Get(1, 6));  // the last cell
+}
+
+TEST(QuestionBank, RowCountIsCellCountOverSeven) {
+  const std::map<int, int> cases = {{805, 115}, {749, 107}, {1253, 179}, {2807, 401}, {7, 1}};
+  for (const auto& [cells, rows] : cases) EXPECT_EQ(banks::RowCountFromCells(cells), rows);
+}
+
+TEST(QuestionBank, CombinedBankIsThePartsOneAfterTheOther) {
+  QuestionBank a("A", 1), b("B", 2);
+  for (int c = 0; c < 7; ++c) {
+    a.Set(0, c, "a0");
+    b.Set(0, c, "b0");
+    b.Set(1, c, "b1");
+  }
+  const std::array<const QuestionBank*, 2> parts = {&a, &b};
+  const QuestionBank all = banks::BuildCombinedBank("All", parts);
+  ASSERT_EQ(all.RowCount(), 3);
+  EXPECT_EQ(all.Get(0, 3), "a0");
+  EXPECT_EQ(all.Get(1, 6), "b0");
+  EXPECT_EQ(all.Get(2, 0), "b1");
+}
+
+// The four banks that the controller owns.
+class ControllerBanks : public ::testing::Test {
+ protected:
+  quiz::testing::FakeScene scene;
+  const QuestionBank& met = quiz::ControllerProbe::Met(*scene.controller);
+  const QuestionBank& nav = quiz::ControllerProbe::Nav(*scene.controller);
+  const QuestionBank& gen = quiz::ControllerProbe::Gen(*scene.controller);
+  const QuestionBank& all = quiz::ControllerProbe::All(*scene.controller);
+};
+
+TEST_F(ControllerBanks, SizesAndCellCounts) {
+  EXPECT_EQ(met.TotalCellCount(), 805);
+  EXPECT_EQ(nav.TotalCellCount(), 749);
+  EXPECT_EQ(gen.TotalCellCount(), 1253);
+  EXPECT_EQ(all.TotalCellCount(), 2807);
+  for (const QuestionBank* bank : {&met, &nav, &gen, &all}) {
+    for (int r = 0; r < bank->RowCount(); ++r)
+      for (int c = 0; c < 7; ++c)
+        ASSERT_FALSE(bank->Get(r, c).empty()) << bank->Name() << " " << r << "," << c;
+  }
+}
+
+TEST_F(ControllerBanks, CombinedRowsAreTheTopicRowsCellForCell) {
+  struct Case {
+    int all_row;
+    const QuestionBank* topic;
+    int topic_row;
+  };
+  const Case cases[] = {{0, &met, 0},   {114, &met, 114}, {115, &nav, 0},
+                        {221, &nav, 106}, {222, &gen, 0},  {400, &gen, 178}};
+  for (const Case& c : cases) {
+    for (int col = 0; col < 7; ++col) {
+      EXPECT_EQ(all.Get(c.all_row, col), c.topic->Get(c.topic_row, col))
+          << "All row " << c.all_row << " column " << col;
+    }
+  }
+  // Every row, and each cell is the very text of its topic bank, not a copy.
+  int row = 0;
+  for (const QuestionBank* topic : {&met, &nav, &gen}) {
+    for (int r = 0; r < topic->RowCount(); ++r, ++row)
+      for (int col = 0; col < 7; ++col)
+        ASSERT_EQ(all.Get(row, col).data(), topic->Get(r, col).data()) << row << "," << col;
+  }
+  EXPECT_EQ(row, 401);
+}
+
+TEST_F(ControllerBanks, EveryTopicQuestionOccursOnceInTheCombinedBank) {
+  std::map<std::string_view, int> seen;
+  for (int r = 0; r < all.RowCount(); ++r) ++seen[all.Get(r, 0)];
+  int topic_rows = 0;
+  for (const QuestionBank* topic : {&met, &nav, &gen}) {
+    for (int r = 0; r < topic->RowCount(); ++r, ++topic_rows)
+      EXPECT_EQ(seen[topic->Get(r, 0)], 1) << topic->Name() << " row " << r;
+  }
+  EXPECT_EQ(seen.size(), static_cast<size_t>(topic_rows));
+}
+
+TEST_F(ControllerBanks, BanksHoldTheTableRows) {
+  const auto met_rows = banks::MetRows();
+  for (int r = 0; r < met.RowCount(); ++r)
+    for (int c = 0; c < 7; ++c) ASSERT_EQ(met.Get(r, c), met_rows[r].Cell(c));
+}
+
+}  // namespace
