@@ -35,23 +35,36 @@ std::string AsciiLower(std::string_view text);
 // "U+00B0" style name of a code point.
 std::string CodePointName(char32_t cp);
 
+// ---- Per-text rules ------------------------------------------------------
+
+// ASCII letters, digits, space, the marks " % & ' ( ) * + , - . / : ; = ? _
+// and the nine specials below.
+bool IsAllowedCodePoint(char32_t cp);
+
+// Byte offsets of each "." or "?" followed by exactly one space and an
+// upper-case letter, where the "." does not end ft., approx., e.g., i.e.,
+// vs., Gal. or U.S.: sentence breaks that should have two spaces.
+std::vector<std::size_t> SingleSpacedSentenceBreaks(std::string_view text);
+
+// Byte offsets of each ASCII apostrophe that does not follow a digit (the
+// apostrophe is only the foot mark, as in 1000' or 44°00'N).
+std::vector<std::size_t> MisplacedApostrophes(std::string_view text);
+
 // ---- Recognising kinds of row -------------------------------------------
 
 // The nine characters allowed besides ASCII, in the order of their code points.
-inline constexpr std::array<char32_t, 9> kSpecials = {
-    0x00B0, 0x00B1, 0x00BA, 0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D};
+inline constexpr std::array<char32_t, 9> kSpecials = {0x00B0, 0x00B1, 0x00BA, 0x2013, 0x2014,
+                                                      0x2018, 0x2019, 0x201C, 0x201D};
 // Their UTF-8 spellings, same order.
-inline constexpr std::array<std::string_view, 9> kSpecialTexts = {
-    "°", "±", "º", "–", "—", "‘", "’", "“", "”"};
+inline constexpr std::array<std::string_view, 9> kSpecialTexts = {"°", "±", "º", "–", "—",
+                                                                  "‘", "’", "“", "”"};
 
 // Lengths of the runs of underscores in `text`, in order, every run.
 std::vector<int> UnderscoreRuns(std::string_view text);
 
 // Gaps of a question: its underscore runs of at least 5.
 std::vector<int> Gaps(std::string_view question);
-inline bool IsGapQuestion(std::string_view question) {
-  return !Gaps(question).empty();
-}
+inline bool IsGapQuestion(std::string_view question) { return !Gaps(question).empty(); }
 
 // An answer that speaks of other answers: its lower-case text contains
 // "of the above" or "a combination of all of these", or it names "(a)", "(b)"
@@ -153,7 +166,6 @@ struct DistinctTexts {
   int count = 0;
   long characters = 0;
 };
-DistinctTexts MeasureDistinct(
-    std::span<const std::span<const banks::QuestionRow>> banks);
+DistinctTexts MeasureDistinct(std::span<const std::span<const banks::QuestionRow>> banks);
 
 }  // namespace bank_figures

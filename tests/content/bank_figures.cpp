@@ -1,0 +1,403 @@
+#include "bank_figures.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <unordered_set>
+#include <utility>
+
+namespace bank_figures {
+
+std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view text) {
+  std::vector<char32_t> out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    int extra = 0;
+    char32_t cp = 0;
+    char32_t min = 0;
+    if (lead < 0x80) {
+      cp = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+      extra = 1, cp = lead & 0x1F, min = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+      extra = 2, cp = lead & 0x0F, min = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+      extra = 3, cp = lead & 0x07, min = 0x10000;
+    } else {
+      return std::nullopt;  // a continuation byte or 0xF8..0xFF as lead
+    }
+    if (extra > 0 && i + static_cast<std::size_t>(extra) >= text.size()) {
+      return std::nullopt;  // truncated sequence
+    }
+    for (int k = 1; k <= extra; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return std::nullopt;
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      return std::nullopt;  // overlong, out of range or a surrogate
+    }
+    out.push_back(cp);
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return out;
+}
+
+int CodePointLength(std::string_view text) {
+  const auto decoded = DecodeUtf8(text);
+  return decoded ? static_cast<int>(decoded->size()) : static_cast<int>(text.size());
+}
+
+int CountOf(std::string_view text, std::string_view needle) {
+  if (needle.empty()) return 0;
+  int count = 0;
+  for (std::size_t at = text.find(needle); at != std::string_view::npos;
+       at = text.find(needle, at + needle.size())) {
+    ++count;
+  }
+  return count;
+}
+
+std::string AsciiLower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+std::string CodePointName(char32_t cp) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(cp));
+  return buffer;
+}
+
+bool IsAllowedCodePoint(char32_t cp) {
+  if ((cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z') || (cp >= '0' && cp <= '9') ||
+      cp == ' ') {
+    return true;
+  }
+  if (cp < 0x80) {
+    return std::u32string_view(U"\"%&'()*+,-./:;=?_").find(cp) != std::u32string_view::npos;
+  }
+  return std::find(kSpecials.begin(), kSpecials.end(), cp) != kSpecials.end();
+}
+
+namespace {
+
+// The word that a full stop at `dot` ends, made of letters and inner dots, as
+// in "e.g" or "U.S".
+std::string_view WordBeforeDot(std::string_view text, std::size_t dot) {
+  std::size_t begin = dot;
+  while (begin > 0) {
+    const char c = text[begin - 1];
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!letter && c != '.') break;
+    --begin;
+  }
+  return text.substr(begin, dot - begin);
+}
+
+bool IsExemptAbbreviation(std::string_view word) {
+  static constexpr std::string_view kExempt[] = {"ft", "approx", "e.g", "i.e", "vs", "Gal", "U.S"};
+  return std::find(std::begin(kExempt), std::end(kExempt), word) != std::end(kExempt);
+}
+
+}  // namespace
+
+std::vector<std::size_t> SingleSpacedSentenceBreaks(std::string_view text) {
+  std::vector<std::size_t> breaks;
+  for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+    const char mark = text[i];
+    if ((mark != '.' && mark != '?') || text[i + 1] != ' ' || text[i + 2] < 'A' ||
+        text[i + 2] > 'Z') {
+      continue;
+    }
+    if (mark == '.' && IsExemptAbbreviation(WordBeforeDot(text, i))) continue;
+    breaks.push_back(i);
+  }
+  return breaks;
+}
+
+std::vector<std::size_t> MisplacedApostrophes(std::string_view text) {
+  std::vector<std::size_t> out;
+  for (std::size_t at = text.find('\''); at != std::string_view::npos;
+       at = text.find('\'', at + 1)) {
+    if (at == 0 || text[at - 1] < '0' || text[at - 1] > '9') out.push_back(at);
+  }
+  return out;
+}
+
+std::vector<int> UnderscoreRuns(std::string_view text) {
+  std::vector<int> runs;
+  int run = 0;
+  for (char c : text) {
+    if (c == '_') {
+      ++run;
+    } else if (run > 0) {
+      runs.push_back(run);
+      run = 0;
+    }
+  }
+  if (run > 0) runs.push_back(run);
+  return runs;
+}
+
+std::vector<int> Gaps(std::string_view question) {
+  std::vector<int> gaps;
+  for (int run : UnderscoreRuns(question)) {
+    if (run >= 5) gaps.push_back(run);
+  }
+  return gaps;
+}
+
+bool HasCrossRefPhrase(std::string_view text) {
+  const std::string lower = AsciiLower(text);
+  return lower.find("of the above") != std::string::npos ||
+         lower.find("a combination of all of these") != std::string::npos;
+}
+
+bool HasLetterRef(std::string_view text) {
+  return text.find("(a)") != std::string_view::npos || text.find("(b)") != std::string_view::npos ||
+         text.find("(c)") != std::string_view::npos;
+}
+
+bool IsCrossRefRow(const banks::QuestionRow& row) {
+  for (int n = 1; n <= 4; ++n) {
+    if (IsCrossRefAnswer(row.Answer(n))) return true;
+  }
+  return false;
+}
+
+int KeyNumber(const banks::QuestionRow& row) {
+  if (row.key.size() == 1 && row.key[0] >= '1' && row.key[0] <= '4') {
+    return row.key[0] - '0';
+  }
+  return 0;
+}
+
+bool IsKeyedToCrossRef(const banks::QuestionRow& row) {
+  const int key = KeyNumber(row);
+  return key != 0 && IsCrossRefAnswer(row.Answer(key));
+}
+
+bool IsCombinationRow(const banks::QuestionRow& row) {
+  std::set<std::string_view> firsts;
+  std::set<std::string_view> seconds;
+  std::set<std::pair<std::string_view, std::string_view>> pairs;
+  for (int n = 1; n <= 4; ++n) {
+    std::string_view answer = row.Answer(n);
+    if (!answer.empty() && answer.back() == '.') answer.remove_suffix(1);
+    const std::size_t comma = answer.find(", ");
+    const std::size_t semicolon = answer.find("; ");
+    const std::size_t split = std::min(comma, semicolon);
+    if (split == std::string_view::npos) return false;
+    const std::string_view first = answer.substr(0, split);
+    const std::string_view second = answer.substr(split + 2);
+    firsts.insert(first);
+    seconds.insert(second);
+    pairs.insert({first, second});
+  }
+  return firsts.size() == 2 && seconds.size() == 2 && pairs.size() == 4;
+}
+
+Ending QuestionEnding(std::string_view question) {
+  if (question.empty()) return Ending::kOther;
+  const char last = question.back();
+  if (last == ':') return Ending::kColon;
+  if (last == '?') return Ending::kQuestionMark;
+  if (last == '.') return Ending::kFullStop;
+  if ((last >= 'a' && last <= 'z') || (last >= 'A' && last <= 'Z') ||
+      (last >= '0' && last <= '9')) {
+    return Ending::kWord;
+  }
+  return Ending::kOther;
+}
+
+namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// `word` occurs in `text` with no ASCII letter directly before or after it.
+bool HasWord(std::string_view text, std::string_view word) {
+  for (std::size_t at = text.find(word); at != std::string_view::npos;
+       at = text.find(word, at + 1)) {
+    const bool start_ok = at == 0 || !IsAsciiLetter(text[at - 1]);
+    const std::size_t end = at + word.size();
+    const bool end_ok = end == text.size() || !IsAsciiLetter(text[end]);
+    if (start_ok && end_ok) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool AsksFollowingFalseOrNot(std::string_view question) {
+  const std::string lower = AsciiLower(question);
+  return HasWord(lower, "following") || HasWord(lower, "false") || HasWord(question, "NOT");
+}
+
+int SeparatorCount(std::string_view answer) {
+  return CountOf(answer, ", ") + CountOf(answer, "; ");
+}
+
+namespace {
+
+void CountSpecials(std::string_view text, std::array<int, 9>& counts) {
+  for (std::size_t i = 0; i < kSpecialTexts.size(); ++i) {
+    counts[i] += CountOf(text, kSpecialTexts[i]);
+  }
+}
+
+bool HasSpecial(std::string_view text) {
+  for (std::string_view special : kSpecialTexts) {
+    if (text.find(special) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+bool StartsLowerCase(std::string_view text) {
+  return !text.empty() && text[0] >= 'a' && text[0] <= 'z';
+}
+
+}  // namespace
+
+Figures Measure(std::span<const banks::QuestionRow> rows) {
+  Figures f;
+  f.rows = static_cast<int>(rows.size());
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const banks::QuestionRow& row = rows[r];
+    const int row_index = static_cast<int>(r);
+
+    const int key = KeyNumber(row);
+    if (key != 0) ++f.keys[static_cast<std::size_t>(key - 1)];
+    if (row.flag == "1") ++f.flag1;
+    if (row.flag == "0") ++f.flag0;
+
+    const bool crossref = IsCrossRefRow(row);
+    const bool keyed = IsKeyedToCrossRef(row);
+    if (crossref) ++f.crossref_rows;
+    if (keyed) ++f.crossref_keyed;
+    if (IsCombinationRow(row)) ++f.combination_rows;
+
+    const std::vector<int> gaps = Gaps(row.question);
+    if (!gaps.empty()) {
+      ++f.gap_questions;
+      if (gaps.size() <= 3) {
+        ++f.questions_by_gaps[gaps.size()];
+      } else {
+        ++f.questions_over_3_gaps;
+      }
+      f.gaps += static_cast<int>(gaps.size());
+      f.gaps_of_10 += static_cast<int>(std::count(gaps.begin(), gaps.end(), 10));
+    }
+    if (gaps.size() >= 2) {
+      for (int n = 1; n <= 4; ++n) {
+        const std::string_view answer = row.Answer(n);
+        if (IsCrossRefAnswer(answer)) {
+          ++f.multi_gap_answers_crossref;
+        } else if (answer.find("; ") != std::string_view::npos) {
+          ++f.multi_gap_answers_semicolon;
+        } else if (answer.find(", ") != std::string_view::npos) {
+          ++f.multi_gap_answers_comma;
+        }
+      }
+    }
+
+    const Ending ending = QuestionEnding(row.question);
+    switch (ending) {
+      case Ending::kColon:
+        ++f.ending_colon;
+        break;
+      case Ending::kQuestionMark:
+        ++f.ending_question;
+        break;
+      case Ending::kFullStop:
+        ++f.ending_full_stop;
+        break;
+      case Ending::kWord:
+        ++f.ending_word;
+        break;
+      case Ending::kOther:
+        ++f.ending_other;
+        break;
+    }
+
+    const int qlen = CodePointLength(row.question);
+    f.question_chars += qlen;
+    if (qlen > 200) ++f.questions_over_200;
+    if (qlen > 300) ++f.questions_over_300;
+    if (qlen > f.longest_question) {
+      f.longest_question = qlen;
+      f.longest_question_at.clear();
+    }
+    if (qlen == f.longest_question) {
+      f.longest_question_at.push_back({row_index, banks::kQuestion});
+    }
+
+    CountSpecials(row.question, f.specials_in_questions);
+
+    for (int n = 1; n <= 4; ++n) {
+      const std::string_view answer = row.Answer(n);
+      const int alen = CodePointLength(answer);
+      f.answer_chars += alen;
+      if (alen > 150) ++f.answers_over_150;
+      if (alen > f.longest_answer) {
+        f.longest_answer = alen;
+        f.longest_answer_at.clear();
+      }
+      if (alen == f.longest_answer) f.longest_answer_at.push_back({row_index, n});
+      CountSpecials(answer, f.specials_in_answers);
+      if (HasCrossRefPhrase(answer)) ++f.phrase_answers;
+      if (HasLetterRef(answer)) ++f.letter_answers;
+      if (ending == Ending::kColon) {
+        ++f.colon_answers;
+        if (StartsLowerCase(answer)) ++f.colon_answers_lower;
+      }
+    }
+
+    for (int c = 0; c < banks::kRowWidth; ++c) {
+      const std::string_view cell = row.Cell(c);
+      if (HasSpecial(cell)) ++f.cells_with_special;
+      if (cell.find('"') != std::string_view::npos) ++f.cells_with_ascii_quote;
+      if (cell.find('\'') != std::string_view::npos) {
+        ++f.cells_with_ascii_apostrophe;
+      }
+      f.double_space_after_full_stop += CountOf(cell, ".  ");
+      f.double_space_after_question_mark += CountOf(cell, "?  ");
+    }
+
+    const bool flag0 = row.flag == "0";
+    if (keyed) {
+      ++f.keyed_rows;
+      if (flag0) ++f.keyed_flag0;
+    } else if (AsksFollowingFalseOrNot(row.question)) {
+      ++f.asking_rows;
+      if (flag0) ++f.asking_flag0;
+    } else {
+      ++f.rest_rows;
+      if (flag0) ++f.rest_flag0;
+    }
+  }
+  return f;
+}
+
+DistinctTexts MeasureDistinct(std::span<const std::span<const banks::QuestionRow>> banks) {
+  std::unordered_set<std::string_view> seen;
+  DistinctTexts d;
+  for (const auto& rows : banks) {
+    for (const banks::QuestionRow& row : rows) {
+      for (int c = 0; c < banks::kRowWidth; ++c) {
+        if (seen.insert(row.Cell(c)).second) {
+          ++d.count;
+          d.characters += CodePointLength(row.Cell(c));
+        }
+      }
+    }
+  }
+  return d;
+}
+
+}  // namespace bank_figures

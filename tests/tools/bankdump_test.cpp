@@ -1,0 +1,296 @@
+// Runs the built bankdump command and reads its CSV back with a strict
+// RFC 4180 parser: header, one record per bank row, every field equal to its
+// bank cell byte for byte, CRLF line ends; and the usage error for a bad name.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "banks/question_bank.h"
+#include "banks/topic_rows.h"
+
+#ifndef BANKDUMP_PATH
+#error "BANKDUMP_PATH must name the bankdump executable"
+#endif
+
+extern char** environ;
+
+namespace {
+
+// ---- Running the command -------------------------------------------------
+
+struct RunResult {
+  int exit_status = -1;  // -1 when the command did not exit normally
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Runs bankdump with `args`, standard output and error captured in files.
+RunResult RunBankdump(const std::vector<std::string>& args) {
+  const std::string dir = testing::TempDir();
+  const std::string out_path = dir + "bankdump_test_out_" + std::to_string(::getpid());
+  const std::string err_path = dir + "bankdump_test_err_" + std::to_string(::getpid());
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_path.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_path.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+
+  std::vector<std::string> argv_strings = {BANKDUMP_PATH};
+  argv_strings.insert(argv_strings.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& s : argv_strings) argv.push_back(s.data());
+  argv.push_back(nullptr);
+
+  RunResult result;
+  pid_t pid = 0;
+  const int spawn_error = posix_spawn(&pid, BANKDUMP_PATH, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawn_error != 0) {
+    ADD_FAILURE() << "cannot run " << BANKDUMP_PATH << ": " << std::strerror(spawn_error);
+    return result;
+  }
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
+  result.out = ReadFile(out_path);
+  result.err = ReadFile(err_path);
+  ::unlink(out_path.c_str());
+  ::unlink(err_path.c_str());
+  return result;
+}
+
+// ---- A strict RFC 4180 reader ---------------------------------------------
+
+struct CsvField {
+  std::string text;
+  bool quoted = false;
+};
+using CsvRecord = std::vector<CsvField>;
+
+struct CsvParse {
+  std::vector<CsvRecord> records;
+  std::string error;  // empty when the whole input is well formed
+};
+
+// Records end with CRLF, the last one included.  A field is either quoted
+// (inner quotation marks doubled; may hold commas, CR and LF) or unquoted
+// (no quotation mark, CR or LF).  Anything else is an error with its offset.
+CsvParse ParseCsv(std::string_view in) {
+  CsvParse parse;
+  std::size_t i = 0;
+  auto fail = [&](const std::string& what) {
+    parse.error = what + " at byte " + std::to_string(i);
+    return parse;
+  };
+  while (i < in.size()) {
+    CsvRecord record;
+    while (true) {
+      CsvField field;
+      if (i < in.size() && in[i] == '"') {
+        field.quoted = true;
+        ++i;
+        while (true) {
+          if (i >= in.size()) return fail("unterminated quoted field");
+          if (in[i] == '"') {
+            if (i + 1 < in.size() && in[i + 1] == '"') {
+              field.text += '"';
+              i += 2;
+              continue;
+            }
+            ++i;
+            break;
+          }
+          field.text += in[i++];
+        }
+      } else {
+        while (i < in.size() && in[i] != ',' && in[i] != '\r' && in[i] != '\n') {
+          if (in[i] == '"') return fail("quotation mark in unquoted field");
+          field.text += in[i++];
+        }
+      }
+      record.push_back(std::move(field));
+      if (i < in.size() && in[i] == ',') {
+        ++i;
+        continue;
+      }
+      if (in.substr(i, 2) == "\r\n") {
+        i += 2;
+        break;
+      }
+      if (i >= in.size()) return fail("last record without CRLF");
+      return fail("field not followed by a comma or CRLF");
+    }
+    parse.records.push_back(std::move(record));
+  }
+  return parse;
+}
+
+TEST(CsvReader, ReadsQuotedAndUnquotedFieldsAndRejectsMalformedInput) {
+  const CsvParse good = ParseCsv("a,\"b,c\",\"say \"\"hi\"\"\"\r\n\" x \",,\"\"\r\n");
+  ASSERT_EQ(good.error, "");
+  ASSERT_EQ(good.records.size(), 2u);
+  ASSERT_EQ(good.records[0].size(), 3u);
+  EXPECT_EQ(good.records[0][0].text, "a");
+  EXPECT_FALSE(good.records[0][0].quoted);
+  EXPECT_EQ(good.records[0][1].text, "b,c");
+  EXPECT_EQ(good.records[0][2].text, "say \"hi\"");
+  ASSERT_EQ(good.records[1].size(), 3u);
+  EXPECT_EQ(good.records[1][0].text, " x ");
+  EXPECT_EQ(good.records[1][1].text, "");
+  EXPECT_TRUE(good.records[1][2].quoted);
+
+  for (std::string_view bad :
+       {"a,b\n", "a,b\r\nc", "a\"b\r\n", "\"a\"b\r\n", "\"open\r\n", "a\rb\r\n"}) {
+    EXPECT_NE(ParseCsv(bad).error, "") << "accepted: " << testing::PrintToString(std::string(bad));
+  }
+}
+
+// ---- The dump of each bank ------------------------------------------------
+
+struct Banks {
+  banks::QuestionBank met = banks::BuildBank("Met", banks::MetRows());
+  banks::QuestionBank nav = banks::BuildBank("Nav", banks::NavRows());
+  banks::QuestionBank gen = banks::BuildBank("Gen", banks::GenRows());
+  banks::QuestionBank all = Combined();
+
+  banks::QuestionBank Combined() const {
+    const banks::QuestionBank* const parts[] = {&met, &nav, &gen};
+    return banks::BuildCombinedBank("All", parts);
+  }
+  const banks::QuestionBank& Named(std::string_view name) const {
+    if (name == "Met") return met;
+    if (name == "Nav") return nav;
+    if (name == "Gen") return gen;
+    return all;
+  }
+};
+
+const char* const kHeader[] = {"question", "answer1", "answer2", "answer3",
+                               "answer4",  "key",     "flag"};
+
+struct DumpCase {
+  const char* bank;
+  int rows;
+};
+
+void PrintTo(const DumpCase& c, std::ostream* out) { *out << c.bank; }
+
+class BankdumpCsv : public testing::TestWithParam<DumpCase> {};
+
+TEST_P(BankdumpCsv, HoldsTheHeaderAndEveryCellExactlyWithCrlfEnds) {
+  const DumpCase& param = GetParam();
+  const RunResult run = RunBankdump({param.bank});
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+
+  // Every line ends with CRLF: no LF without its CR, one CRLF per record.
+  std::size_t crlf = 0;
+  for (std::size_t i = 0; i < run.out.size(); ++i) {
+    if (run.out[i] == '\n') {
+      ASSERT_TRUE(i > 0 && run.out[i - 1] == '\r') << "LF without CR at byte " << i;
+      ++crlf;
+    }
+  }
+  EXPECT_EQ(crlf, static_cast<std::size_t>(param.rows) + 1);
+  EXPECT_TRUE(run.out.ends_with("\r\n"));
+
+  const CsvParse csv = ParseCsv(run.out);
+  ASSERT_EQ(csv.error, "");
+  ASSERT_EQ(csv.records.size(), static_cast<std::size_t>(param.rows) + 1);
+  ASSERT_EQ(csv.records[0].size(), 7u);
+  for (int c = 0; c < 7; ++c) EXPECT_EQ(csv.records[0][c].text, kHeader[c]);
+
+  const Banks banks;
+  const banks::QuestionBank& bank = banks.Named(param.bank);
+  ASSERT_EQ(bank.RowCount(), param.rows);
+  for (int r = 0; r < param.rows; ++r) {
+    const CsvRecord& record = csv.records[static_cast<std::size_t>(r) + 1];
+    ASSERT_EQ(record.size(), 7u) << param.bank << " row " << r;
+    for (int c = 0; c < 7; ++c) {
+      const CsvField& field = record[static_cast<std::size_t>(c)];
+      const std::string_view cell = bank.Get(r, c);
+      EXPECT_EQ(field.text, cell) << param.bank << " row " << r << ", column " << c;
+      // Texts that a spreadsheet could misread unquoted must be quoted.
+      const bool needs_quotes = cell.find_first_of(",\"\r\n") != std::string_view::npos ||
+                                (!cell.empty() && (cell.front() == ' ' || cell.back() == ' '));
+      if (needs_quotes) {
+        EXPECT_TRUE(field.quoted) << param.bank << " row " << r << ", column " << c;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBank, BankdumpCsv,
+                         testing::Values(DumpCase{"Met", 115}, DumpCase{"Nav", 107},
+                                         DumpCase{"Gen", 179}, DumpCase{"All", 401}),
+                         [](const testing::TestParamInfo<DumpCase>& info) {
+                           return std::string(info.param.bank);
+                         });
+
+// Answer 2 of Gen row 75 and answer 3 of Gen row 85 end with one space; in
+// the combined dump they are rows 297 and 307 and keep that space.
+TEST(BankdumpTrailingSpaces, SurviveInTheCombinedDump) {
+  const RunResult run = RunBankdump({"All"});
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  const CsvParse csv = ParseCsv(run.out);
+  ASSERT_EQ(csv.error, "");
+  ASSERT_EQ(csv.records.size(), 402u);
+
+  const Banks banks;
+  struct Case {
+    int all_row;
+    int gen_row;
+    int column;
+  };
+  for (const Case& c : {Case{297, 75, 2}, Case{307, 85, 3}}) {
+    const std::string_view cell = banks.gen.Get(c.gen_row, c.column);
+    const CsvField& field =
+        csv.records[static_cast<std::size_t>(c.all_row) + 1][static_cast<std::size_t>(c.column)];
+    EXPECT_EQ(field.text, cell) << "All row " << c.all_row;
+    EXPECT_TRUE(field.text.ends_with(" ") && !field.text.ends_with("  "))
+        << "All row " << c.all_row << ", answer " << c.column
+        << " should end with exactly one space, is \"" << field.text << "\"";
+    EXPECT_TRUE(field.quoted) << "All row " << c.all_row;
+  }
+}
+
+// ---- Usage errors ---------------------------------------------------------
+
+TEST(BankdumpUsage, BadOrMissingBankNameExitsTwoWithOneLineOnStderr) {
+  const std::vector<std::vector<std::string>> cases = {{},   {"Foo"},  {"met"},       {"ALL"},
+                                                       {""}, {"Met "}, {"Met", "Nav"}};
+  for (const std::vector<std::string>& args : cases) {
+    const RunResult run = RunBankdump(args);
+    const std::string shown = testing::PrintToString(args);
+    EXPECT_EQ(run.exit_status, 2) << shown;
+    EXPECT_EQ(run.out, "") << shown;
+    EXPECT_FALSE(run.err.empty()) << shown;
+    EXPECT_TRUE(run.err.ends_with("\n")) << shown;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << shown;
+    EXPECT_NE(run.err.find("Met|Nav|Gen|All"), std::string::npos) << shown;
+  }
+}
+
+}  // namespace
