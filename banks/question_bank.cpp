@@ -15,11 +15,9 @@ QuestionBank::QuestionBank(std::string name, int32_t rows, int32_t columns)
 
 std::size_t QuestionBank::Checked(int32_t row, int32_t column) const {
   if (row < 0 || row >= rows_ || column < 0 || column >= columns_) {
-    throw std::out_of_range("bank " + name_ + ": cell (row " +
-                            std::to_string(row) + ", column " +
-                            std::to_string(column) + ") is outside " +
-                            std::to_string(rows_) + " x " +
-                            std::to_string(columns_));
+    throw std::out_of_range("bank " + name_ + ": cell (row " + std::to_string(row) + ", column " +
+                            std::to_string(column) + ") is outside " + std::to_string(rows_) +
+                            " x " + std::to_string(columns_));
   }
   return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
          static_cast<std::size_t>(column);
@@ -36,8 +34,7 @@ std::string_view QuestionBank::Get(int32_t row, int32_t column) const {
 int32_t QuestionBank::GetLength(int dimension) const {
   if (dimension == 0) return rows_;
   if (dimension == 1) return columns_;
-  throw std::out_of_range("bank " + name_ + ": no dimension " +
-                          std::to_string(dimension));
+  throw std::out_of_range("bank " + name_ + ": no dimension " + std::to_string(dimension));
 }
 
 QuestionBank BuildBank(std::string name, std::span<const QuestionRow> rows) {
@@ -50,8 +47,7 @@ QuestionBank BuildBank(std::string name, std::span<const QuestionRow> rows) {
   return bank;
 }
 
-QuestionBank BuildCombinedBank(std::string name,
-                               std::span<const QuestionBank* const> parts) {
+QuestionBank BuildCombinedBank(std::string name, std::span<const QuestionBank* const> parts) {
   int32_t rows = 0;
   for (const QuestionBank* part : parts) rows += part->RowCount();
   QuestionBank bank(std::move(name), rows);

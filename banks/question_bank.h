@@ -40,16 +40,13 @@ class QuestionBank {
 };
 
 // Row count of a bank from its total cell count, as the quiz computes it.
-constexpr int32_t RowCountFromCells(int32_t total_cells) {
-  return total_cells / kRowWidth;
-}
+constexpr int32_t RowCountFromCells(int32_t total_cells) { return total_cells / kRowWidth; }
 
 // A bank named `name` holding `rows` in order, each row in column order.
 QuestionBank BuildBank(std::string name, std::span<const QuestionRow> rows);
 
 // The combined bank: the rows of `parts`, one bank after the other, copied
 // cell for cell from the finished banks.
-QuestionBank BuildCombinedBank(std::string name,
-                               std::span<const QuestionBank* const> parts);
+QuestionBank BuildCombinedBank(std::string name, std::span<const QuestionBank* const> parts);
 
 }  // namespace banks

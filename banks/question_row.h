@@ -31,13 +31,20 @@ struct QuestionRow {
   // The cell in column 0..6 of the record's column order.
   constexpr std::string_view Cell(int column) const {
     switch (column) {
-      case kQuestion: return question;
-      case kAnswer1: return answer1;
-      case kAnswer2: return answer2;
-      case kAnswer3: return answer3;
-      case kAnswer4: return answer4;
-      case kKey: return key;
-      default: return flag;
+      case kQuestion:
+        return question;
+      case kAnswer1:
+        return answer1;
+      case kAnswer2:
+        return answer2;
+      case kAnswer3:
+        return answer3;
+      case kAnswer4:
+        return answer4;
+      case kKey:
+        return key;
+      default:
+        return flag;
     }
   }
 

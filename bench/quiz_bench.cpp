@@ -48,8 +48,8 @@ struct Scene {
     c.Answer2BGImage = &backgrounds[1];
     c.Answer3BGImage = &backgrounds[2];
     c.Answer4BGImage = &backgrounds[3];
-    quiz::SceneObject** menu[] = {&c.MenuBG1Img, &c.MneuBG2Img, &c.MenuCloseBtn,
-                                  &c.MenuMetBtn, &c.MenuNavBtn, &c.MenuGenBtn,
+    quiz::SceneObject** menu[] = {&c.MenuBG1Img,      &c.MneuBG2Img,     &c.MenuCloseBtn,
+                                  &c.MenuMetBtn,      &c.MenuNavBtn,     &c.MenuGenBtn,
                                   &c.MenuAllTopicBtn, &c.MenuExitButton, &c.MenuOrvaneText};
     for (int i = 0; i < 9; ++i) *menu[i] = &objects[i];
     c.TopicSelectButtonText = &topic;

@@ -25,8 +25,7 @@ constexpr ColorF kOpaqueWhite{1.0f, 1.0f, 1.0f, 1.0f};
 // The answer-number texts; UserSubmittedAnswer refers to one of these.
 constexpr std::array<std::string_view, 4> kAnswerNumbers = {"1", "2", "3", "4"};
 
-banks::QuestionBank BuildCombined(const banks::QuestionBank& met,
-                                  const banks::QuestionBank& nav,
+banks::QuestionBank BuildCombined(const banks::QuestionBank& met, const banks::QuestionBank& nav,
                                   const banks::QuestionBank& gen) {
   const std::array<const banks::QuestionBank*, 3> parts = {&met, &nav, &gen};
   return banks::BuildCombinedBank("All", parts);
@@ -75,8 +74,7 @@ void REDOdavGameCtrler::RandomNumberRoll() {
   if (row_count < 1) throw NoActiveBank();
   do {
     RandomNumber = platform_.random.UniformBelow(row_count);
-  } while (std::find(RandomNumbersCalledList.begin(),
-                     RandomNumbersCalledList.end(),
+  } while (std::find(RandomNumbersCalledList.begin(), RandomNumbersCalledList.end(),
                      RandomNumber) != RandomNumbersCalledList.end());
   RandomNumbersCalledList.push_back(RandomNumber);
   if (static_cast<int32_t>(RandomNumbersCalledList.size()) >= row_count) {
@@ -144,18 +142,30 @@ void REDOdavGameCtrler::ColorButtonsCorrectOrWrong() {
   if (!UserSubmittedAnswer.has_value()) return;
   const std::string_view text = *UserSubmittedAnswer;
   int number = 0;
-  const auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), number);
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (error != std::errc() || end != text.data() + text.size()) return;
 
   Image* image = nullptr;
   TextLabel* label = nullptr;
   switch (number) {
-    case 1: image = &QUIZ_WIDGET(Answer1BGImage); label = &QUIZ_WIDGET(Answer1Text); break;
-    case 2: image = &QUIZ_WIDGET(Answer2BGImage); label = &QUIZ_WIDGET(Answer2Text); break;
-    case 3: image = &QUIZ_WIDGET(Answer3BGImage); label = &QUIZ_WIDGET(Answer3Text); break;
-    case 4: image = &QUIZ_WIDGET(Answer4BGImage); label = &QUIZ_WIDGET(Answer4Text); break;
-    default: return;
+    case 1:
+      image = &QUIZ_WIDGET(Answer1BGImage);
+      label = &QUIZ_WIDGET(Answer1Text);
+      break;
+    case 2:
+      image = &QUIZ_WIDGET(Answer2BGImage);
+      label = &QUIZ_WIDGET(Answer2Text);
+      break;
+    case 3:
+      image = &QUIZ_WIDGET(Answer3BGImage);
+      label = &QUIZ_WIDGET(Answer3Text);
+      break;
+    case 4:
+      image = &QUIZ_WIDGET(Answer4BGImage);
+      label = &QUIZ_WIDGET(Answer4Text);
+      break;
+    default:
+      return;
   }
   if (AnswerisCorrect) {
     image->SetColor(DarkGreen.ToFloat());
@@ -181,8 +191,7 @@ void REDOdavGameCtrler::TopicMenuCtr() {
   QUIZ_WIDGET(MenuOrvaneText).SetShown(show);
 }
 
-void REDOdavGameCtrler::ChooseTopic(const banks::QuestionBank& bank,
-                                    std::string_view label) {
+void REDOdavGameCtrler::ChooseTopic(const banks::QuestionBank& bank, std::string_view label) {
   AssignActiveArray(bank);
   RandomNumberRoll();
   DefaultAnswerButtonColors();
@@ -191,18 +200,10 @@ void REDOdavGameCtrler::ChooseTopic(const banks::QuestionBank& bank,
   TopicMenuCtr();
 }
 
-void REDOdavGameCtrler::MetTopicButton() {
-  ChooseTopic(MetArray, "Active Topic: Met");
-}
-void REDOdavGameCtrler::NavTopicButton() {
-  ChooseTopic(NavArray, "Active Topic: Nav");
-}
-void REDOdavGameCtrler::GenTopicButton() {
-  ChooseTopic(GenArray, "Active Topic: Gen");
-}
-void REDOdavGameCtrler::AllTopicButton() {
-  ChooseTopic(AllTopicsArray, "Active Topic: All");
-}
+void REDOdavGameCtrler::MetTopicButton() { ChooseTopic(MetArray, "Active Topic: Met"); }
+void REDOdavGameCtrler::NavTopicButton() { ChooseTopic(NavArray, "Active Topic: Nav"); }
+void REDOdavGameCtrler::GenTopicButton() { ChooseTopic(GenArray, "Active Topic: Gen"); }
+void REDOdavGameCtrler::AllTopicButton() { ChooseTopic(AllTopicsArray, "Active Topic: All"); }
 
 void REDOdavGameCtrler::ExitAppMenuBtn() { platform_.quit.Quit(0); }
 

@@ -4,8 +4,8 @@
 
 namespace quiz {
 
-bool RunHandler(std::string_view handler_name,
-                const std::function<void()>& handler, DebugLog& log) {
+bool RunHandler(std::string_view handler_name, const std::function<void()>& handler,
+                DebugLog& log) {
   try {
     handler();
     return true;

@@ -18,8 +18,7 @@ namespace quiz {
 class UnboundWidget : public std::logic_error {
  public:
   explicit UnboundWidget(const std::string& field)
-      : std::logic_error("widget reference " + field + " is not bound"),
-        field_(field) {}
+      : std::logic_error("widget reference " + field + " is not bound"), field_(field) {}
   const std::string& Field() const { return field_; }
 
  private:
@@ -34,7 +33,6 @@ class NoActiveBank : public std::logic_error {
 
 // Runs `handler`; a fault it throws becomes one line on log.Error naming
 // `handler_name`.  Returns whether the handler ran to completion.
-bool RunHandler(std::string_view handler_name,
-                const std::function<void()>& handler, DebugLog& log);
+bool RunHandler(std::string_view handler_name, const std::function<void()>& handler, DebugLog& log);
 
 }  // namespace quiz

@@ -18,9 +18,7 @@ struct ColorF {
 struct Color32 {
   uint8_t r = 0, g = 0, b = 0, a = 0;
   // The colour handed to a widget: each channel divided by 255.
-  constexpr ColorF ToFloat() const {
-    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
-  }
+  constexpr ColorF ToFloat() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
   friend bool operator==(const Color32&, const Color32&) = default;
 };
 

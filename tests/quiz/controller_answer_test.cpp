@@ -9,17 +9,16 @@
 
 namespace {
 
-using quiz::ControllerProbe;
 using quiz::ColorF;
+using quiz::ControllerProbe;
 using quiz::testing::FakeScene;
 using namespace quiz::testing;
 using ::testing::ElementsAre;
 
 using Handler = void (quiz::REDOdavGameCtrler::*)();
-constexpr Handler kAnswer[4] = {&quiz::REDOdavGameCtrler::Answer1Button,
-                                &quiz::REDOdavGameCtrler::Answer2Button,
-                                &quiz::REDOdavGameCtrler::Answer3Button,
-                                &quiz::REDOdavGameCtrler::Answer4Button};
+constexpr Handler kAnswer[4] = {
+    &quiz::REDOdavGameCtrler::Answer1Button, &quiz::REDOdavGameCtrler::Answer2Button,
+    &quiz::REDOdavGameCtrler::Answer3Button, &quiz::REDOdavGameCtrler::Answer4Button};
 
 int KeyOf(const FakeScene& scene) {
   const auto& c = *scene.controller;
@@ -72,17 +71,14 @@ TEST(AnswerFeedback, EachTapResetsAllEightWidgetsBeforeCheckingThenColoursOne) {
   scene.ClearRecords();
   Tap(scene, key);
   const std::string k = std::to_string(key);
-  EXPECT_THAT(scene.journal,
-              ElementsAre("Answer1Text.color=(255,255,255,255)",
-                          "Answer2Text.color=(255,255,255,255)",
-                          "Answer3Text.color=(255,255,255,255)",
-                          "Answer4Text.color=(255,255,255,255)",
-                          "Answer1BGImage.color=(58,58,58,255)",
-                          "Answer2BGImage.color=(58,58,58,255)",
-                          "Answer3BGImage.color=(58,58,58,255)",
-                          "Answer4BGImage.color=(58,58,58,255)", "log:Correct",
-                          "Answer" + k + "BGImage.color=(8,66,0,255)",
-                          "Answer" + k + "Text.color=(30,255,0,255)"));
+  EXPECT_THAT(
+      scene.journal,
+      ElementsAre("Answer1Text.color=(255,255,255,255)", "Answer2Text.color=(255,255,255,255)",
+                  "Answer3Text.color=(255,255,255,255)", "Answer4Text.color=(255,255,255,255)",
+                  "Answer1BGImage.color=(58,58,58,255)", "Answer2BGImage.color=(58,58,58,255)",
+                  "Answer3BGImage.color=(58,58,58,255)", "Answer4BGImage.color=(58,58,58,255)",
+                  "log:Correct", "Answer" + k + "BGImage.color=(8,66,0,255)",
+                  "Answer" + k + "Text.color=(30,255,0,255)"));
 }
 
 TEST(AnswerFeedback, WrongThenRightLeavesOnlyTheRightAnswerColoured) {

@@ -20,11 +20,13 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 bool RunTap(FakeScene& scene, const char* name, void (REDOdavGameCtrler::*handler)()) {
-  return RunHandler(name, [&] { (scene.controller.get()->*handler)(); }, scene.log);
+  return RunHandler(
+      name, [&] { (scene.controller.get()->*handler)(); }, scene.log);
 }
 
 bool RunStart(FakeScene& scene) {
-  return RunHandler("start-up", [&] { quiz::RunStartUp(*scene.controller); }, scene.log);
+  return RunHandler(
+      "start-up", [&] { quiz::RunStartUp(*scene.controller); }, scene.log);
 }
 
 TEST(Faults, UnboundQuestionLabelStopsStartUpAfterTheDrawAndTheColours) {
@@ -84,9 +86,9 @@ TEST(Faults, UnboundTopicLabelLeavesTheNewBankActiveAndTheMenuOpen) {
 // after the scene binds it every handler runs cleanly.
 TEST(Faults, EveryUnboundReferenceIsNamedAndRecoverable) {
   const char* fields[] = {
-      "QuestionText", "Answer1Text", "Answer2Text", "Answer3Text", "Answer4Text",
-      "Answer1BGImage", "Answer2BGImage", "Answer3BGImage", "Answer4BGImage",
-      "MenuBG1Img", "MneuBG2Img", "MenuCloseBtn", "MenuMetBtn", "MenuNavBtn", "MenuGenBtn",
+      "QuestionText",    "Answer1Text",    "Answer2Text",    "Answer3Text",          "Answer4Text",
+      "Answer1BGImage",  "Answer2BGImage", "Answer3BGImage", "Answer4BGImage",       "MenuBG1Img",
+      "MneuBG2Img",      "MenuCloseBtn",   "MenuMetBtn",     "MenuNavBtn",           "MenuGenBtn",
       "MenuAllTopicBtn", "MenuExitButton", "MenuOrvaneText", "TopicSelectButtonText"};
   const std::pair<const char*, void (REDOdavGameCtrler::*)()> handlers[] = {
       {"NextButton", &REDOdavGameCtrler::NextButton},
@@ -103,14 +105,15 @@ TEST(Faults, EveryUnboundReferenceIsNamedAndRecoverable) {
     FakeScene scene;
     auto& c = *scene.controller;
     // Unbind one field by name, through the same table the scene binds with.
-    quiz::TextLabel** labels[] = {&c.QuestionText, &c.Answer1Text, &c.Answer2Text, &c.Answer3Text,
-                                  &c.Answer4Text, &c.TopicSelectButtonText};
-    const char* label_names[] = {"QuestionText", "Answer1Text", "Answer2Text", "Answer3Text",
-                                 "Answer4Text", "TopicSelectButtonText"};
-    quiz::Image** images[] = {&c.Answer1BGImage, &c.Answer2BGImage, &c.Answer3BGImage, &c.Answer4BGImage};
-    quiz::SceneObject** objects[] = {&c.MenuBG1Img, &c.MneuBG2Img, &c.MenuCloseBtn, &c.MenuMetBtn,
-                                     &c.MenuNavBtn, &c.MenuGenBtn, &c.MenuAllTopicBtn,
-                                     &c.MenuExitButton, &c.MenuOrvaneText};
+    quiz::TextLabel** labels[] = {&c.QuestionText, &c.Answer1Text, &c.Answer2Text,
+                                  &c.Answer3Text,  &c.Answer4Text, &c.TopicSelectButtonText};
+    const char* label_names[] = {"QuestionText", "Answer1Text", "Answer2Text",
+                                 "Answer3Text",  "Answer4Text", "TopicSelectButtonText"};
+    quiz::Image** images[] = {&c.Answer1BGImage, &c.Answer2BGImage, &c.Answer3BGImage,
+                              &c.Answer4BGImage};
+    quiz::SceneObject** objects[] = {&c.MenuBG1Img,      &c.MneuBG2Img,     &c.MenuCloseBtn,
+                                     &c.MenuMetBtn,      &c.MenuNavBtn,     &c.MenuGenBtn,
+                                     &c.MenuAllTopicBtn, &c.MenuExitButton, &c.MenuOrvaneText};
     for (int i = 0; i < 6; ++i)
       if (std::string(label_names[i]) == field) *labels[i] = nullptr;
     for (int i = 0; i < 4; ++i)
@@ -145,8 +148,8 @@ TEST(Faults, ACellOutsideTheBankNamesBankRowAndColumn) {
   FakeScene scene;
   scene.random.script = {401};
   EXPECT_FALSE(RunStart(scene));
-  EXPECT_THAT(scene.log.errors, ElementsAre(AllOf(HasSubstr("All"), HasSubstr("row 401"),
-                                                  HasSubstr("column 0"))));
+  EXPECT_THAT(scene.log.errors,
+              ElementsAre(AllOf(HasSubstr("All"), HasSubstr("row 401"), HasSubstr("column 0"))));
   EXPECT_THAT(scene.log.lines, ElementsAre("Random Number Rolled: 401"));
   scene.random.script = {3};
   EXPECT_TRUE(RunTap(scene, "NextButton", &REDOdavGameCtrler::NextButton));

@@ -16,7 +16,8 @@ using ::testing::ElementsAre;
 
 std::vector<std::string> ToggleJournal(bool show) {
   std::vector<std::string> expected;
-  for (const std::string& name : MenuObjectNames()) expected.push_back(name + (show ? ".show" : ".hide"));
+  for (const std::string& name : MenuObjectNames())
+    expected.push_back(name + (show ? ".show" : ".hide"));
   return expected;
 }
 
@@ -45,7 +46,8 @@ TEST(TopicMenu, MixedStatesFollowTheAllButtonAlone) {
     std::vector<std::string> others_shown;
   };
   const Case cases[] = {
-      {"all shown except the All button", false,
+      {"all shown except the All button",
+       false,
        {"MenuBG1Img", "MneuBG2Img", "MenuCloseBtn", "MenuMetBtn", "MenuNavBtn", "MenuGenBtn",
         "MenuExitButton", "MenuOrvaneText"}},
       {"only the All button shown", true, {}},
@@ -117,10 +119,11 @@ TEST_P(TopicChoice, MakesTheBankActiveShowsADrawnRowRelabelsAndCloses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Topics, TopicChoice,
-    ::testing::Values(TopicCase{"Met", &quiz::REDOdavGameCtrler::MetTopicButton, 805, "Active Topic: Met"},
-                      TopicCase{"Nav", &quiz::REDOdavGameCtrler::NavTopicButton, 749, "Active Topic: Nav"},
-                      TopicCase{"Gen", &quiz::REDOdavGameCtrler::GenTopicButton, 1253, "Active Topic: Gen"},
-                      TopicCase{"All", &quiz::REDOdavGameCtrler::AllTopicButton, 2807, "Active Topic: All"}),
+    ::testing::Values(
+        TopicCase{"Met", &quiz::REDOdavGameCtrler::MetTopicButton, 805, "Active Topic: Met"},
+        TopicCase{"Nav", &quiz::REDOdavGameCtrler::NavTopicButton, 749, "Active Topic: Nav"},
+        TopicCase{"Gen", &quiz::REDOdavGameCtrler::GenTopicButton, 1253, "Active Topic: Gen"},
+        TopicCase{"All", &quiz::REDOdavGameCtrler::AllTopicButton, 2807, "Active Topic: All"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExitButton, RequestsQuitWithCodeZeroAndDoesNothingElse) {

@@ -13,7 +13,9 @@ namespace quiz {
 struct ControllerProbe {
   static int32_t RandomNumber(const REDOdavGameCtrler& c) { return c.RandomNumber; }
   static int32_t ActiveArrayLength(const REDOdavGameCtrler& c) { return c.ActiveArrayLength; }
-  static const banks::QuestionBank* ActiveArray(const REDOdavGameCtrler& c) { return c.ActiveArray; }
+  static const banks::QuestionBank* ActiveArray(const REDOdavGameCtrler& c) {
+    return c.ActiveArray;
+  }
   static std::optional<std::string_view> UserSubmittedAnswer(const REDOdavGameCtrler& c) {
     return c.UserSubmittedAnswer;
   }

@@ -35,21 +35,16 @@ TEST(ControllerStartUp, RunsItsStepsInOrder) {
   scene.StartAt(250);
   const auto& all = ControllerProbe::All(*scene.controller);
   const auto cell = [&](int c) { return std::string(all.Get(250, c)); };
-  EXPECT_THAT(scene.journal,
-              ElementsAre("log:Random Number Rolled: 250",
-                          "Answer1Text.color=(255,255,255,255)",
-                          "Answer2Text.color=(255,255,255,255)",
-                          "Answer3Text.color=(255,255,255,255)",
-                          "Answer4Text.color=(255,255,255,255)",
-                          "Answer1BGImage.color=(58,58,58,255)",
-                          "Answer2BGImage.color=(58,58,58,255)",
-                          "Answer3BGImage.color=(58,58,58,255)",
-                          "Answer4BGImage.color=(58,58,58,255)",
-                          "QuestionText.text=" + cell(0), "Answer1Text.text=" + cell(1),
-                          "Answer2Text.text=" + cell(2), "Answer3Text.text=" + cell(3),
-                          "Answer4Text.text=" + cell(4),
-                          "TopicSelectButtonText.text=Active Topic: All",
-                          "log:Total Questions: 401"));
+  EXPECT_THAT(
+      scene.journal,
+      ElementsAre("log:Random Number Rolled: 250", "Answer1Text.color=(255,255,255,255)",
+                  "Answer2Text.color=(255,255,255,255)", "Answer3Text.color=(255,255,255,255)",
+                  "Answer4Text.color=(255,255,255,255)", "Answer1BGImage.color=(58,58,58,255)",
+                  "Answer2BGImage.color=(58,58,58,255)", "Answer3BGImage.color=(58,58,58,255)",
+                  "Answer4BGImage.color=(58,58,58,255)", "QuestionText.text=" + cell(0),
+                  "Answer1Text.text=" + cell(1), "Answer2Text.text=" + cell(2),
+                  "Answer3Text.text=" + cell(3), "Answer4Text.text=" + cell(4),
+                  "TopicSelectButtonText.text=Active Topic: All", "log:Total Questions: 401"));
   EXPECT_THAT(scene.random.bounds, ElementsAre(401));
   EXPECT_TRUE(scene.log.errors.empty());
 }
@@ -94,7 +89,8 @@ TEST(ControllerDisplay, TextsReachTheirLabelsExactlyAsStored) {
     FakeScene scene;
     scene.StartAt(c.all_row);
     const auto expected = ControllerProbe::All(*scene.controller).Get(c.all_row, c.column);
-    const std::string& shown = c.column == 0 ? scene.question.text : scene.labels[c.column - 1].text;
+    const std::string& shown =
+        c.column == 0 ? scene.question.text : scene.labels[c.column - 1].text;
     EXPECT_EQ(shown, expected) << "row " << c.all_row;
     EXPECT_EQ(shown.size(), expected.size());
   }

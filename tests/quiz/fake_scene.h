@@ -21,8 +21,7 @@ using Journal = std::vector<std::string>;
 
 inline std::string Describe(ColorF c) {
   std::ostringstream out;
-  out << "(" << c.r * 255 << "," << c.g * 255 << "," << c.b * 255 << ","
-      << c.a * 255 << ")";
+  out << "(" << c.r * 255 << "," << c.g * 255 << "," << c.b * 255 << "," << c.a * 255 << ")";
   return out.str();
 }
 
@@ -110,7 +109,7 @@ struct RecordedQuit final : QuitRequest {
 // The nine menu objects in the order the toggle visits them.
 inline const std::vector<std::string>& MenuObjectNames() {
   static const std::vector<std::string> names = {
-      "MenuBG1Img", "MneuBG2Img", "MenuCloseBtn", "MenuMetBtn", "MenuNavBtn",
+      "MenuBG1Img", "MneuBG2Img",      "MenuCloseBtn",   "MenuMetBtn",    "MenuNavBtn",
       "MenuGenBtn", "MenuAllTopicBtn", "MenuExitButton", "MenuOrvaneText"};
   return names;
 }
@@ -118,8 +117,11 @@ inline const std::vector<std::string>& MenuObjectNames() {
 // A whole scene bound to one controller.
 struct FakeScene {
   explicit FakeScene(uint64_t seed = 1)
-      : random(seed), log(journal), quit(journal),
-        question("QuestionText", journal), topic("TopicSelectButtonText", journal),
+      : random(seed),
+        log(journal),
+        quit(journal),
+        question("QuestionText", journal),
+        topic("TopicSelectButtonText", journal),
         labels{FakeLabel("Answer1Text", journal), FakeLabel("Answer2Text", journal),
                FakeLabel("Answer3Text", journal), FakeLabel("Answer4Text", journal)},
         images{FakeImage("Answer1BGImage", journal), FakeImage("Answer2BGImage", journal),

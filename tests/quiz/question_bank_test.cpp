@@ -1,5 +1,7 @@
 // The question-bank grid, and the four banks as the controller builds them.
 
+#include "banks/question_bank.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,7 +9,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "banks/question_bank.h"
 #include "banks/topic_rows.h"
 #include "controller_probe.h"
 #include "fake_scene.h"
@@ -113,8 +114,8 @@ TEST_F(ControllerBanks, CombinedRowsAreTheTopicRowsCellForCell) {
     const QuestionBank* topic;
     int topic_row;
   };
-  const Case cases[] = {{0, &met, 0},   {114, &met, 114}, {115, &nav, 0},
-                        {221, &nav, 106}, {222, &gen, 0},  {400, &gen, 178}};
+  const Case cases[] = {{0, &met, 0},     {114, &met, 114}, {115, &nav, 0},
+                        {221, &nav, 106}, {222, &gen, 0},   {400, &gen, 178}};
   for (const Case& c : cases) {
     for (int col = 0; col < 7; ++col) {
       EXPECT_EQ(all.Get(c.all_row, col), c.topic->Get(c.topic_row, col))
