@@ -15,17 +15,28 @@ using quiz::testing::FakeScene;
 using namespace quiz::testing;
 using ::testing::ElementsAre;
 
-using Handler = void (quiz::REDOdavGameCtrler::*)();
-constexpr Handler kAnswer[4] = {
-    &quiz::REDOdavGameCtrler::Answer1Button, &quiz::REDOdavGameCtrler::Answer2Button,
-    &quiz::REDOdavGameCtrler::Answer3Button, &quiz::REDOdavGameCtrler::Answer4Button};
-
 int KeyOf(const FakeScene& scene) {
   const auto& c = *scene.controller;
   return ControllerProbe::ActiveArray(c)->Get(ControllerProbe::RandomNumber(c), 5)[0] - '0';
 }
 
-void Tap(FakeScene& scene, int answer) { (scene.controller.get()->*kAnswer[answer - 1])(); }
+void Tap(FakeScene& scene, int answer) {
+  quiz::REDOdavGameCtrler& c = *scene.controller;
+  switch (answer) {
+    case 1:
+      c.Answer1Button();
+      break;
+    case 2:
+      c.Answer2Button();
+      break;
+    case 3:
+      c.Answer3Button();
+      break;
+    default:
+      c.Answer4Button();
+      break;
+  }
+}
 
 // Only `chosen` carries feedback colours; the other three rest.
 void ExpectOnlyColoured(const FakeScene& scene, int chosen, ColorF background, ColorF label) {

@@ -27,6 +27,7 @@ struct CycleCase {
   const char* topic;
   void (quiz::REDOdavGameCtrler::*choose)();
   int rows;
+  friend void PrintTo(const CycleCase& c, std::ostream* os) { *os << c.topic; }
 };
 
 class WholeCycle : public ::testing::TestWithParam<CycleCase> {};

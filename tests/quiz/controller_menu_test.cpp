@@ -69,6 +69,7 @@ struct TopicCase {
   void (quiz::REDOdavGameCtrler::*choose)();
   int cells;
   const char* label;
+  friend void PrintTo(const TopicCase& t, std::ostream* os) { *os << t.name; }
 };
 
 class TopicChoice : public ::testing::TestWithParam<TopicCase> {};
