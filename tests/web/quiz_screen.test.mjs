@@ -177,7 +177,7 @@ describe('keyboard', () => {
     assert.deepEqual(log.lines(from), [], 'opening and closing the menu logs nothing');
   });
 
-  test('Enter on a focused answer chooses that answer, not Next', async () => {
+  test('Enter on a focused control taps that control once', async () => {
     const { page, log } = app;
     await page.focus('[data-handler="Answer4Button"]');
     const from = log.mark();
@@ -187,6 +187,14 @@ describe('keyboard', () => {
     await log.fence(page);
     assert.equal(log.lines(from).length, 1);
     assert.deepEqual(colouredAnswers(await readScene(page)).map((a) => a.number), [4]);
+
+    // Enter on the focused Next button is one tap on Next, not two.
+    await page.focus('[data-handler="NextButton"]');
+    const next = log.mark();
+    await page.keyboard.press('Enter');
+    await log.waitForLines(1, next);
+    await log.fence(page);
+    assert.equal(log.lines(next).length, 1, JSON.stringify(log.lines(next)));
     assert.deepEqual(log.errors(), []);
   });
 });

@@ -292,6 +292,19 @@ export function bankOfLabel(label) {
   return Object.keys(TOPIC_LABEL).find((bank) => TOPIC_LABEL[bank] === label) ?? null;
 }
 
+// Evaluates `fn` (which may be async) in the page until it returns a truthy
+// value: for states that the page reaches in its own time, such as a
+// service worker's cache.  (Playwright's waitForFunction does not await.)
+export async function pollPage(page, fn, arg, what) {
+  const deadline = Date.now() + WAIT_MS;
+  for (;;) {
+    const value = await page.evaluate(fn, arg);
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((resolve) => { setTimeout(resolve, 50); });
+  }
+}
+
 export async function screenshot(page, name, options = {}) {
   fs.mkdirSync(RESULTS_DIR, { recursive: true });
   await page.screenshot({ path: path.join(RESULTS_DIR, `${name}.png`), ...options });

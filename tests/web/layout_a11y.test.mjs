@@ -1,0 +1,237 @@
+// The scene as a phone user meets it: accessibility (axe, WCAG 2 A and AA),
+// touch targets, the layout of the longest texts at 320 px with a large text
+// size, and the page's security policy.
+
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+
+import AxeBuilder from '@axe-core/playwright';
+
+import {
+  BANK_ROWS, NO_BANKS, TOPIC_BUTTON, closeOwnServer, colouredAnswers, launchBrowser,
+  loadBanks, openApp, readScene, rolledIndex, screenshot,
+} from './lib/harness.mjs';
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser?.close(); await closeOwnServer(); });
+
+const banks = loadBanks();
+
+async function assertAccessible(page, screen) {
+  const results = await new AxeBuilder({ page }).withTags(['wcag2a', 'wcag2aa']).analyze();
+  const found = results.violations.map((v) => ({
+    id: v.id,
+    impact: v.impact,
+    nodes: v.nodes.map((n) => `${n.target.join(' ')}: ${n.failureSummary}`),
+  }));
+  assert.deepEqual(found, [], `axe violations on the ${screen}:\n${JSON.stringify(found, null, 2)}`);
+}
+
+describe('accessibility', () => {
+  let app;
+  before(async () => { app = await openApp(browser); });
+  after(async () => { await app?.context.close(); });
+
+  test('the question screen', async () => {
+    await screenshot(app.page, 'question-screen');
+    await assertAccessible(app.page, 'question screen');
+  });
+
+  test('after a right and after a wrong answer', async () => {
+    const { page, log } = app;
+    // Find the right answer by tapping through the four.
+    let right = null;
+    for (const n of [1, 2, 3, 4]) {
+      const from = log.mark();
+      await page.tap(`[data-handler="Answer${n}Button"]`);
+      if ((await log.waitForLines(1, from))[0] === 'Correct') right = n;
+    }
+    assert.ok(right, 'one answer is right');
+    const wrong = right === 1 ? 2 : 1;
+
+    await page.tap(`[data-handler="Answer${right}Button"]`);
+    let scene = await readScene(page);
+    assert.equal(colouredAnswers(scene)[0].cue, '✓');
+    assert.equal(scene.announcer, 'Correct');
+    await screenshot(page, 'right-answer');
+    await assertAccessible(page, 'screen after a right answer');
+
+    await page.tap(`[data-handler="Answer${wrong}Button"]`);
+    scene = await readScene(page);
+    assert.equal(colouredAnswers(scene)[0].cue, '✗');
+    assert.equal(scene.announcer, 'Wrong');
+    await screenshot(page, 'wrong-answer');
+    await assertAccessible(page, 'screen after a wrong answer');
+  });
+
+  test('the open menu', async () => {
+    const { page } = app;
+    await page.tap('#TopicSelectButton');
+    await page.locator('#MenuAllTopicBtn').waitFor({ state: 'visible' });
+    await screenshot(page, 'menu-open');
+    await assertAccessible(page, 'open menu');
+    await page.tap('#MenuCloseBtn');
+  });
+
+  test('the ended screen', async () => {
+    const { page } = app;
+    await page.tap('#TopicSelectButton');
+    await page.tap('#MenuExitButton');
+    await page.locator('#EndedScreen').waitFor({ state: 'visible' });
+    await assertAccessible(page, 'ended screen');
+    assert.deepEqual(app.log.errors(), []);
+  });
+});
+
+describe('phone layout', () => {
+  let app;
+  before(async () => { app = await openApp(browser); });
+  after(async () => { await app?.context.close(); });
+
+  test('every control is a touch target of at least 48 px; topic on top, Next at the bottom', async () => {
+    const { page } = app;
+    const boxes = async (selector) => page.$$eval(selector, (els) => els.map((el) => {
+      const r = el.getBoundingClientRect();
+      return { id: el.id || el.dataset.handler, top: r.top, bottom: r.bottom, width: r.width, height: r.height };
+    }));
+    const screen = await boxes('#QuizScreen button[data-handler]');
+    assert.equal(screen.length, 6);
+    await page.tap('#TopicSelectButton');
+    const menu = await boxes('#TopicMenu button[data-handler]');
+    assert.equal(menu.length, 6);
+    await page.tap('#MenuCloseBtn');
+    for (const box of [...screen, ...menu]) {
+      assert.ok(box.height >= 48 && box.width >= 48, `${box.id}: ${box.width}x${box.height}`);
+    }
+    const viewport = page.viewportSize();
+    const topic = screen.find((b) => b.id === 'TopicSelectButton');
+    const next = screen.find((b) => b.id === 'NextButton');
+    assert.ok(topic.top < 80, `topic-select button at ${topic.top}px`);
+    assert.ok(next.bottom <= viewport.height && next.top > viewport.height * 0.8,
+      `Next at ${next.top}-${next.bottom}px of ${viewport.height}`);
+    const answers = screen.filter((b) => /^Answer\dButton$/.test(b.id));
+    assert.deepEqual(answers.map((b) => b.id),
+      ['Answer1Button', 'Answer2Button', 'Answer3Button', 'Answer4Button']);
+    for (let i = 1; i < answers.length; i += 1) assert.ok(answers[i].top > answers[i - 1].top);
+  });
+
+  test('the position marks a to d belong to the scene, outside the answer labels', async () => {
+    const marks = await app.page.evaluate(() => [1, 2, 3, 4].map((n) => {
+      const label = document.getElementById(`Answer${n}Text`);
+      const mark = label.closest('button').querySelector('.answer-mark');
+      return { mark: mark.textContent, inLabel: label.contains(mark) };
+    }));
+    assert.deepEqual(marks.map((m) => m.mark), ['a', 'b', 'c', 'd']);
+    assert.ok(marks.every((m) => !m.inLabel));
+  });
+
+  test('the page allows only its own files and WebAssembly, with no inline script or style', async () => {
+    const response = await app.page.request.get(app.url);
+    const html = await response.text();
+    const csp = /<meta http-equiv="Content-Security-Policy" content="([^"]+)"/.exec(html)?.[1];
+    assert.ok(csp, 'a Content-Security-Policy meta');
+    assert.match(csp, /default-src 'self'/);
+    assert.match(csp, /script-src 'self' 'wasm-unsafe-eval'(;|$)/);
+    assert.doesNotMatch(csp, /'unsafe-inline'|'unsafe-eval'|\*/);
+    assert.doesNotMatch(html, /<script(?![^>]*\bsrc=)[^>]*>/, 'no inline script');
+    assert.doesNotMatch(html, /\sstyle=|<style/, 'no inline style');
+    assert.doesNotMatch(html, /\son[a-z]+=/, 'no inline event handlers');
+    // The app ran under that policy with no violation (the harness turns
+    // each into a console error).
+    assert.deepEqual(app.log.errors(), []);
+  });
+});
+
+// The longest question and the longest answer of all banks, each with the
+// bank and row that hold it.
+function longestTexts() {
+  let question = null;
+  let answer = null;
+  for (const bank of ['Met', 'Nav', 'Gen']) {
+    banks[bank].forEach((row, index) => {
+      if (!question || [...row.question].length > [...question.text].length) {
+        question = { bank, index, text: row.question };
+      }
+      row.answers.forEach((text, n) => {
+        if (!answer || [...text].length > [...answer.text].length) answer = { bank, index, n, text };
+      });
+    });
+  }
+  return { question, answer };
+}
+
+describe('the longest texts at 320 px', { skip: !banks && NO_BANKS }, () => {
+  // The default text size and the largest that phones commonly offer.
+  for (const fontSize of [16, 24]) {
+    test(`wrap whole with no sideways scrolling at a ${fontSize} px text size`, async () => {
+      const app = await openApp(browser, {
+        contextOptions: { viewport: { width: 320, height: 640 } }, goto: false,
+      });
+      try {
+        const { page, log } = app;
+        // The browser's default font size is the phone's text size setting.
+        const cdp = await app.context.newCDPSession(page);
+        await cdp.send('Page.setFontSizes', { fontSizes: { standard: fontSize, fixed: fontSize } });
+        await page.goto(app.url);
+        await log.waitFor((e) => e.text === 'Total Questions: 401', 0, 'start-up');
+        const rootSize = await page.evaluate(() => parseFloat(getComputedStyle(document.documentElement).fontSize));
+        assert.equal(rootSize, fontSize, 'the page follows the text size setting');
+
+        const { question, answer } = longestTexts();
+        for (const target of [question, answer]) {
+          // Choose the bank that holds the text and go through its cycle
+          // until the row comes up.
+          await page.tap('#TopicSelectButton');
+          let from = log.mark();
+          await page.tap(TOPIC_BUTTON[target.bank]);
+          for (let draws = 0; ; draws += 1) {
+            assert.ok(draws <= BANK_ROWS[target.bank], 'the row comes up within one cycle');
+            const [line] = (await log.waitForLines(1, from)).filter((l) => rolledIndex(l) !== null);
+            if (rolledIndex(line) === target.index) break;
+            from = log.mark();
+            await page.tap('[data-handler="NextButton"]');
+          }
+          const scene = await readScene(page);
+          assert.equal(target === question ? scene.question : scene.answers[target.n].text, target.text);
+
+          const layout = await page.evaluate(() => {
+            const doc = document.scrollingElement;
+            const ids = ['QuestionText', 'Answer1Text', 'Answer2Text', 'Answer3Text', 'Answer4Text',
+              'TopicSelectButtonText'];
+            return {
+              scrollWidth: doc.scrollWidth,
+              width: window.innerWidth,
+              height: window.innerHeight,
+              labels: ids.map((id) => {
+                const el = document.getElementById(id);
+                const r = el.getBoundingClientRect();
+                return { id, left: r.left, right: r.right, clipped: el.scrollWidth > el.clientWidth + 1 };
+              }),
+              questionFont: parseFloat(getComputedStyle(document.getElementById('QuestionText')).fontSize),
+              rootFont: parseFloat(getComputedStyle(document.documentElement).fontSize),
+              next: document.querySelector('[data-handler="NextButton"]').getBoundingClientRect().toJSON(),
+            };
+          });
+          assert.ok(layout.scrollWidth <= layout.width, `page ${layout.scrollWidth}px wide in ${layout.width}px`);
+          for (const label of layout.labels) {
+            assert.ok(label.left >= 0 && label.right <= layout.width && !label.clipped,
+              `${label.id}: ${JSON.stringify(label)}`);
+          }
+          assert.ok(layout.questionFont >= fontSize, `question text ${layout.questionFont}px, root ${layout.rootFont}px`);
+          assert.ok(layout.next.bottom <= layout.height && layout.next.top >= 0,
+            'Next stays on screen, within reach');
+          const name = `longest-${target === question ? 'question' : 'answer'}-320px-text${fontSize}`;
+          // A viewport shot of the text: a full-page shot would resize the
+          // viewport and drop the text size setting.
+          await page.locator(target === question ? '#QuestionText' : `#Answer${target.n + 1}Text`)
+            .scrollIntoViewIfNeeded();
+          await screenshot(page, name);
+        }
+        assert.deepEqual(log.errors(), []);
+      } finally {
+        await app.context.close();
+      }
+    });
+  }
+});

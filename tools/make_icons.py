@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Draws the app's icons (ui/icons/icon-192.png and icon-512.png).
+
+A white light aircraft seen from above, its propeller in the quiz's green,
+on a grey disc over the app's dark theme colour, full bleed so that
+launchers may crop it to any shape.  Plain Python:
+polygons are filled with anti-aliased edges (exact horizontal coverage, four
+sample rows per pixel) and written as 8-bit RGBA PNG with zlib.
+
+    python3 tools/make_icons.py            # writes both icons
+"""
+
+import math
+import os
+import struct
+import sys
+import zlib
+
+BACKGROUND = (27, 27, 27)
+DISC = (58, 58, 58)
+PLANE = (242, 242, 242)
+ACCENT = (30, 255, 0)
+
+# Shapes in unit coordinates, x to the right and y down; the nose points up.
+# A light aircraft: straight high wing, straight tailplane.
+FUSELAGE = [(0.5, 0.17), (0.53, 0.19), (0.55, 0.26), (0.55, 0.46),
+            (0.525, 0.80), (0.475, 0.80), (0.45, 0.46), (0.45, 0.26),
+            (0.47, 0.19)]
+WINGS = [(0.12, 0.33), (0.88, 0.33), (0.885, 0.415), (0.115, 0.415)]
+TAILPLANE = [(0.33, 0.73), (0.67, 0.73), (0.665, 0.79), (0.335, 0.79)]
+# The propeller: the drill's "right answer" green.
+STRIPE = [(0.40, 0.145), (0.60, 0.145), (0.60, 0.165), (0.40, 0.165)]
+
+SAMPLE_ROWS = 4
+
+
+def circle(cx, cy, r, steps=160):
+    return [(cx + r * math.cos(2 * math.pi * i / steps),
+             cy + r * math.sin(2 * math.pi * i / steps)) for i in range(steps)]
+
+
+def coverage(polygon, size):
+    """Per-pixel coverage (0..1) of an even-odd polygon on a size x size grid."""
+    pts = [(x * size, y * size) for x, y in polygon]
+    edges = list(zip(pts, pts[1:] + pts[:1]))
+    grid = [[0.0] * size for _ in range(size)]
+    weight = 1.0 / SAMPLE_ROWS
+    for row in range(size):
+        cells = grid[row]
+        for sub in range(SAMPLE_ROWS):
+            y = row + (sub + 0.5) / SAMPLE_ROWS
+            xs = []
+            for (x0, y0), (x1, y1) in edges:
+                if (y0 <= y < y1) or (y1 <= y < y0):
+                    xs.append(x0 + (y - y0) * (x1 - x0) / (y1 - y0))
+            xs.sort()
+            for a, b in zip(xs[0::2], xs[1::2]):
+                a = max(a, 0.0)
+                b = min(b, float(size))
+                if b <= a:
+                    continue
+                first, last = int(a), min(int(b), size - 1)
+                if first == last:
+                    cells[first] += (b - a) * weight
+                    continue
+                cells[first] += (first + 1 - a) * weight
+                for x in range(first + 1, last):
+                    cells[x] += weight
+                if last < size:
+                    cells[last] += (b - last) * weight
+    return grid
+
+
+def render(size):
+    pixels = [[list(BACKGROUND) for _ in range(size)] for _ in range(size)]
+    layers = [(circle(0.5, 0.5, 0.44), DISC), (WINGS, PLANE),
+              (TAILPLANE, PLANE), (FUSELAGE, PLANE), (STRIPE, ACCENT)]
+    for polygon, colour in layers:
+        grid = coverage(polygon, size)
+        for y in range(size):
+            for x in range(size):
+                c = min(grid[y][x], 1.0)
+                if c <= 0.0:
+                    continue
+                p = pixels[y][x]
+                for i in range(3):
+                    p[i] = p[i] + (colour[i] - p[i]) * c
+    raw = bytearray()
+    for row in pixels:
+        raw.append(0)  # filter type: none
+        for r, g, b in row:
+            raw += bytes((round(r), round(g), round(b), 255))
+    return bytes(raw)
+
+
+def png(size, raw):
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "ui", "icons")
+    os.makedirs(out_dir, exist_ok=True)
+    for size in (192, 512):
+        path = os.path.join(out_dir, f"icon-{size}.png")
+        with open(path, "wb") as f:
+            f.write(png(size, render(size)))
+        print(f"{path}: {size}x{size}")
+
+
+if __name__ == "__main__":
+    main()

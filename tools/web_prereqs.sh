@@ -1,0 +1,51 @@
+# shellcheck shell=bash
+# The Debian 12 packages that building, serving and testing the phone app
+# need, installed with apt-get when they are missing (as root).  Sourced by
+# ./run and tests/web/run:
+#
+#   . tools/web_prereqs.sh
+#   ensure_web_prereqs build          # Emscripten, CMake, Ninja, Node.js
+#   ensure_web_prereqs build test     # ... and npm, Chromium, fonts
+
+# The toolchain file that the wasm preset names: Debian's Emscripten.
+PPL_EMSCRIPTEN_TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+# Debian's Emscripten finds its JavaScript modules (acorn) here.
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+
+ppl_have_package() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
+ensure_web_prereqs() {
+  local missing=() need
+  for need in "$@"; do
+    case "$need" in
+      build)
+        [[ -f "$PPL_EMSCRIPTEN_TOOLCHAIN" ]] || missing+=(emscripten)
+        command -v cmake >/dev/null || missing+=(cmake)
+        command -v ninja >/dev/null || missing+=(ninja-build)
+        # Any Node.js will do (the machine's own, or Debian's).
+        command -v node >/dev/null || missing+=(nodejs)
+        ;;
+      test)
+        command -v npm >/dev/null || missing+=(npm)
+        command -v chromium >/dev/null || command -v chromium-browser >/dev/null \
+          || [[ -n "${CHROMIUM:-}" ]] || missing+=(chromium)
+        # Glyphs for the scene's text and its ✓ / ✗ marks in screenshots.
+        ppl_have_package fonts-dejavu-core || missing+=(fonts-dejavu-core)
+        ;;
+      *) echo "ensure_web_prereqs: unknown need '$need'" >&2; return 2 ;;
+    esac
+  done
+  ((${#missing[@]})) || return 0
+
+  if [[ "$(id -u)" != 0 ]]; then
+    echo "Missing packages: ${missing[*]}" >&2
+    echo "Install them with: sudo apt-get install ${missing[*]}" >&2
+    return 1
+  fi
+  echo "Installing ${missing[*]} with apt-get ..." >&2
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
