@@ -24,8 +24,7 @@ double PressureAltitudeFt(double elevation_ft, double setting_inhg) {
 // Stall speed in a level turn: Vs times the square root of the load factor,
 // which is 1 / cos(bank).
 double StallSpeedInTurn(double vs_knots, double bank_degrees) {
-  const double load_factor =
-      1.0 / std::cos(bank_degrees * std::numbers::pi / 180.0);
+  const double load_factor = 1.0 / std::cos(bank_degrees * std::numbers::pi / 180.0);
   return vs_knots * std::sqrt(load_factor);
 }
 
@@ -48,18 +47,20 @@ struct CalculationCase {
   int row;
   std::vector<std::string_view> given;  // the data as the question writes it
   double result;                        // computed from that data
-  bool closest;       // the question asks for the answer closest to the result
-  std::string_view expected;  // the right answer as the row writes it
+  bool closest;                         // the question asks for the answer closest to the result
+  std::string_view expected;            // the right answer as the row writes it
 };
 
 const std::vector<CalculationCase>& Cases() {
   static const std::vector<CalculationCase> cases = {
       // 30.22"Hg is 0.30"Hg above standard: 300 ft below the field elevation.
-      {3, {"1,250 ft. ASL", "30.22\"Hg", "1,000 ft per inch of mercury"},
-       PressureAltitudeFt(1250, 30.22), false, "950'"},
+      {3,
+       {"1,250 ft. ASL", "30.22\"Hg", "1,000 ft per inch of mercury"},
+       PressureAltitudeFt(1250, 30.22),
+       false,
+       "950'"},
       // Load factor 2 at 60 degrees of bank: 55 x 1.414 = 77.8 knots.
-      {27, {"55 knots", "60° of bank"}, StallSpeedInTurn(55, 60), true,
-       "78 knots"},
+      {27, {"55 knots", "60° of bank"}, StallSpeedInTurn(55, 60), true, "78 knots"},
   };
   return cases;
 }
@@ -106,8 +107,7 @@ TEST(GenCalculation000To089, WrongAnswersAreFurtherFromTheResult) {
     if (!c.closest) {
       EXPECT_LT(keyed_error, 1e-6) << "exact result " << c.result;
     }
-    const std::string_view unit = c.expected.substr(
-        c.expected.find_first_not_of("0123456789.,"));
+    const std::string_view unit = c.expected.substr(c.expected.find_first_not_of("0123456789.,"));
     for (int n = 1; n <= 4; ++n) {
       if (n == key) continue;
       const std::string_view answer = row.Answer(n);

@@ -60,21 +60,17 @@ double OneInSixty(double off, double along) { return off / along * 60.0; }
 
 // Wind triangle for a required track: the wind correction angle in degrees,
 // positive to the right, from asin(W sin(wind angle) / TAS).
-double WindCorrectionAngle(double track, double tas, double wind_from,
-                           double wind_speed) {
+double WindCorrectionAngle(double track, double tas, double wind_from, double wind_speed) {
   const double wind_angle = Radians(Signed180(wind_from - track));
   return Degrees(std::asin(wind_speed * std::sin(wind_angle) / tas));
 }
 
 // Wind triangle for a given heading: the drift angle in degrees, positive to
 // the right, from the sum of the air vector and the wind vector.
-double DriftAngle(double heading, double tas, double wind_from,
-                  double wind_speed) {
+double DriftAngle(double heading, double tas, double wind_from, double wind_speed) {
   const double toward = Radians(wind_from + 180.0);
-  const double east = tas * std::sin(Radians(heading)) +
-                      wind_speed * std::sin(toward);
-  const double north = tas * std::cos(Radians(heading)) +
-                       wind_speed * std::cos(toward);
+  const double east = tas * std::sin(Radians(heading)) + wind_speed * std::sin(toward);
+  const double north = tas * std::cos(Radians(heading)) + wind_speed * std::cos(toward);
   const double track = Degrees(std::atan2(east, north));
   return Signed180(track - heading);
 }
@@ -82,8 +78,7 @@ double DriftAngle(double heading, double tas, double wind_from,
 // ICAO standard atmosphere below the tropopause: the density ratio at a
 // pressure altitude (feet) and outside air temperature (°C).
 double DensityRatio(double pressure_altitude_ft, double oat_celsius) {
-  const double pressure_ratio =
-      std::pow(1.0 - 6.8756e-6 * pressure_altitude_ft, 5.2559);
+  const double pressure_ratio = std::pow(1.0 - 6.8756e-6 * pressure_altitude_ft, 5.2559);
   const double temperature_ratio = (oat_celsius + 273.15) / 288.15;
   return pressure_ratio / temperature_ratio;
 }
@@ -145,8 +140,7 @@ struct CalculationCase {
 
 std::vector<CalculationCase> Cases() {
   std::vector<CalculationCase> cases;
-  auto add = [&](int row, std::vector<std::string_view> givens,
-                 std::string expected) {
+  auto add = [&](int row, std::vector<std::string_view> givens, std::string expected) {
     cases.push_back({row, std::move(givens), std::move(expected)});
   };
 
@@ -159,13 +153,11 @@ std::vector<CalculationCase> Cases() {
   {
     const double track = 60.0;
     const double heading = 52.0;
-    add(4, {"060°M", "052°M", "reciprocal"},
-        Magnetic(track + 180.0 - (heading - track)));
+    add(4, {"060°M", "052°M", "reciprocal"}, Magnetic(track + 180.0 - (heading - track)));
   }
   // Track error 5° right, heading altered 10° left; once on track the pilot
   // keeps only the drift correction, so turns back by 10 - 5 to the right.
-  add(10, {"5 degrees to the right", "10 degrees left"},
-      LeftRight(+(10.0 - 5.0)));
+  add(10, {"5 degrees to the right", "10 degrees left"}, LeftRight(+(10.0 - 5.0)));
   // Local mean time west of Greenwich is behind UTC by 4 minutes per degree.
   add(15, {"97 degrees 30 minutes West", "0700", "15 degrees of longitude per hour"},
       Zulu(ClockMinutes("0700") + (97.5 / kDegreesOfLongitudePerHour) * 60.0));
@@ -175,8 +167,7 @@ std::vector<CalculationCase> Cases() {
   // Easterly variation is subtracted from the true track.
   add(29, {"140°T", "18°E"}, Magnetic(140.0 - 18.0));
   add(46, {"6 degrees", "80 NM", "1-in-60"}, Whole(6.0 * 80.0 / 60.0, "NM"));
-  add(53, {"After 30 NM", "3 NM left", "doubling"},
-      LeftRight(+2.0 * OneInSixty(3.0, 30.0)));
+  add(53, {"After 30 NM", "3 NM left", "doubling"}, LeftRight(+2.0 * OneInSixty(3.0, 30.0)));
   add(64, {"1.23 times the square root", "6400'", "sea level"},
       Whole(kLineOfSightFactor * std::sqrt(6400.0), "NM"));
   // 6000 feet at 500 fpm takes 12 minutes at 2 NM a minute.
@@ -184,8 +175,7 @@ std::vector<CalculationCase> Cases() {
       Whole((7500.0 - 1500.0) / 500.0 / 60.0 * 120.0, "NM"));
   // 44°00'N to 45°30'N is 90 minutes of latitude in 45 minutes of time.
   add(88, {"44°00'N", "45°30'N", "1510Z", "1555Z", "1 NM"},
-      Whole((45.5 - 44.0) * 60.0 /
-                ((ClockMinutes("1555") - ClockMinutes("1510")) / 60.0),
+      Whole((45.5 - 44.0) * 60.0 / ((ClockMinutes("1555") - ClockMinutes("1510")) / 60.0),
             "knots"));
   add(89, {"8.4 US gallons per hour", "2h15m"},
       Fixed(8.4 * (2.0 + 15.0 / 60.0), 1) + " US gallons");
@@ -201,26 +191,21 @@ std::vector<CalculationCase> Cases() {
   add(94, {"1.852 km", "135 knots"}, Whole(135.0 * kKmPerNauticalMile, "km/h"));
   add(95, {"29.92\"Hg", "8000 feet", "5°C", "130 knots"},
       Whole(130.0 * std::sqrt(DensityRatio(8000.0, 5.0)), "knots"));
-  add(96, {"42 US gallons", "3.785 litres"},
-      Whole(42.0 * kLitresPerUsGallon, "litres"));
+  add(96, {"42 US gallons", "3.785 litres"}, Whole(42.0 * kLitresPerUsGallon, "litres"));
   add(97, {"‘A’ at 1412Z", "‘B’, 27 NM", "1427Z"},
-      Whole(27.0 / ((ClockMinutes("1427") - ClockMinutes("1412")) / 60.0),
-            "knots"));
+      Whole(27.0 / ((ClockMinutes("1427") - ClockMinutes("1412")) / 60.0), "knots"));
   add(98, {"150 litres", "30 litres per hour", "115 knots", "45 minutes"},
       Whole((150.0 / 30.0 - 45.0 / 60.0) * 115.0, "NM"));
-  add(100, {"58 NM", "116 knots", "12 NM before"},
-      Whole((58.0 - 12.0) / 116.0 * 60.0, "minutes"));
+  add(100, {"58 NM", "116 knots", "12 NM before"}, Whole((58.0 - 12.0) / 116.0 * 60.0, "minutes"));
   add(101, {"240 NM", "120 knots", "9 GPH", "45 minutes"},
       Fixed((240.0 / 120.0 + 45.0 / 60.0) * 9.0, 1) + " US gallons");
-  add(102, {"2h40m", "23 US gallons"},
-      Fixed(23.0 / (2.0 + 40.0 / 60.0), 1) + " GPH");
+  add(102, {"2h40m", "23 US gallons"}, Fixed(23.0 / (2.0 + 40.0 / 60.0), 1) + " GPH");
   add(104, {"‘C’ at 1040Z", "84 NM", "112 knots"},
       Zulu(ClockMinutes("1040") + 84.0 / 112.0 * 60.0));
   // The groundspeed measured from D to E (18 NM in 12 minutes), not the
   // forecast one, gives the time from E to the destination.
   {
-    const double groundspeed =
-        18.0 / ((ClockMinutes("1317") - ClockMinutes("1305")) / 60.0);
+    const double groundspeed = 18.0 / ((ClockMinutes("1317") - ClockMinutes("1305")) / 60.0);
     add(105, {"‘D’ at 1305Z", "‘E’, 18 NM", "1317Z", "63 NM beyond"},
         Zulu(ClockMinutes("1317") + 63.0 / groundspeed * 60.0));
   }
@@ -230,8 +215,8 @@ std::vector<CalculationCase> Cases() {
 // The calculation rows of the bank: the single rows, then the flight-computer
 // block.  Row 99 is checked separately because it asks for the nearest of the
 // offered values rather than a rounded result.
-const std::set<int> kCalculationRows = {2,  3,  4,  10, 15, 18, 29, 46, 53, 64,
-                                        84, 88, 89, 90, 91, 92, 93, 94, 95, 96,
+const std::set<int> kCalculationRows = {2,  3,  4,  10,  15,  18,  29,  46, 53, 64,
+                                        84, 88, 89, 90,  91,  92,  93,  94, 95, 96,
                                         97, 98, 99, 100, 101, 102, 104, 105};
 
 std::string RowText(const QuestionRow& row) {
@@ -243,9 +228,7 @@ std::string RowText(const QuestionRow& row) {
   return text;
 }
 
-int KeyOf(const QuestionRow& row) {
-  return row.key.size() == 1 ? row.key[0] - '0' : 0;
-}
+int KeyOf(const QuestionRow& row) { return row.key.size() == 1 ? row.key[0] - '0' : 0; }
 
 TEST(NavCalculation, KeyedAnswerIsTheComputedResultAndNoOtherIs) {
   const auto rows = banks::NavRows();
@@ -261,12 +244,11 @@ TEST(NavCalculation, KeyedAnswerIsTheComputedResultAndNoOtherIs) {
     const int key = KeyOf(row);
     ASSERT_GE(key, 1);
     ASSERT_LE(key, 4);
-    EXPECT_EQ(row.Answer(key), c.expected)
-        << "computed " << c.expected << "\n" << RowText(row);
+    EXPECT_EQ(row.Answer(key), c.expected) << "computed " << c.expected << "\n" << RowText(row);
     for (int n = 1; n <= 4; ++n) {
       if (n == key) continue;
-      EXPECT_NE(row.Answer(n), c.expected)
-          << "answer " << n << " repeats the computed result\n" << RowText(row);
+      EXPECT_NE(row.Answer(n), c.expected) << "answer " << n << " repeats the computed result\n"
+                                           << RowText(row);
     }
   }
 }
@@ -293,8 +275,7 @@ TEST(NavCalculation, StatuteToNauticalMilesPicksTheNearestOfferedValue) {
       second = distance;
     }
   }
-  EXPECT_EQ(KeyOf(row), nearest) << "computed " << nautical << "\n"
-                                 << RowText(row);
+  EXPECT_EQ(KeyOf(row), nearest) << "computed " << nautical << "\n" << RowText(row);
   EXPECT_LT(best, 1.0) << RowText(row);  // 108.6 against the offered 108
   EXPECT_GT(second, 5.0 * best) << "another offered value is nearly as close";
 }
@@ -343,8 +324,7 @@ TEST(NavCalculation, DiversionEstimateIsTheWindTriangleHeading) {
   EXPECT_EQ(row.Answer(key), expected) << RowText(row);
   for (int n = 1; n <= 4; ++n) {
     if (n == key) continue;
-    const double apart =
-        std::fabs(Signed180(LeadingNumber(row.Answer(n)) - (true_heading + 12.0)));
+    const double apart = std::fabs(Signed180(LeadingNumber(row.Answer(n)) - (true_heading + 12.0)));
     EXPECT_GT(apart, 8.0) << "answer " << n << " is too close to the estimate";
   }
 }
