@@ -105,8 +105,9 @@ struct Place {
   int column = -1;
 };
 
-struct Figures {
-  // The per-bank figures with exact targets.
+// The per-bank figures with exact targets: measured as part of Figures, and
+// written out by the content check as each bank's expected values.
+struct ExactFigures {
   int rows = 0;
   std::array<int, 4> keys{};  // key "1".."4"
   int flag1 = 0;
@@ -117,6 +118,10 @@ struct Figures {
   int combination_rows = 0;
   int longest_question = 0;
   int longest_answer = 0;
+};
+
+struct Figures : ExactFigures {
+  // Where the longest texts stand.
   std::vector<Place> longest_question_at;  // every question of that length
   std::vector<Place> longest_answer_at;    // every answer of that length
 

@@ -28,6 +28,7 @@
 
 namespace {
 
+using bank_figures::ExactFigures;
 using bank_figures::Figures;
 using banks::QuestionRow;
 using RowSpan = std::span<const QuestionRow>;
@@ -419,58 +420,50 @@ TEST(BankSamples, SampleRowsStandInTheirTopicBankAndInTheCombinedBank) {
 
 struct ExpectedFigures {
   const char* bank = "";
-  int rows = 0;
-  std::array<int, 4> keys{};  // key "1".."4"
-  int flag1 = 0;
-  int flag0 = 0;
-  int crossref_rows = 0;
-  int crossref_keyed = 0;
-  int gap_questions = 0;
-  int combination_rows = 0;
-  int longest_question = 0;
-  int longest_answer = 0;
+  ExactFigures figures;
 };
 
 constexpr ExpectedFigures kExpected[] = {
     {.bank = "Met",
-     .rows = 115,
-     .keys = {33, 29, 25, 28},
-     .flag1 = 93,
-     .flag0 = 22,
-     .crossref_rows = 22,
-     .crossref_keyed = 7,
-     .gap_questions = 25,
-     .combination_rows = 9,
-     .longest_question = 240,
-     .longest_answer = 160},
+     .figures = {.rows = 115,
+                 .keys = {33, 29, 25, 28},
+                 .flag1 = 93,
+                 .flag0 = 22,
+                 .crossref_rows = 22,
+                 .crossref_keyed = 7,
+                 .gap_questions = 25,
+                 .combination_rows = 9,
+                 .longest_question = 240,
+                 .longest_answer = 160}},
     {.bank = "Nav",
-     .rows = 107,
-     .keys = {21, 28, 28, 30},
-     .flag1 = 94,
-     .flag0 = 13,
-     .crossref_rows = 26,
-     .crossref_keyed = 6,
-     .gap_questions = 18,
-     .combination_rows = 7,
-     .longest_question = 428,
-     .longest_answer = 149},
+     .figures = {.rows = 107,
+                 .keys = {21, 28, 28, 30},
+                 .flag1 = 94,
+                 .flag0 = 13,
+                 .crossref_rows = 26,
+                 .crossref_keyed = 6,
+                 .gap_questions = 18,
+                 .combination_rows = 7,
+                 .longest_question = 428,
+                 .longest_answer = 149}},
     {.bank = "Gen",
-     .rows = 179,
-     .keys = {49, 40, 45, 45},
-     .flag1 = 127,
-     .flag0 = 52,
-     .crossref_rows = 38,
-     .crossref_keyed = 19,
-     .gap_questions = 37,
-     .combination_rows = 22,
-     .longest_question = 311,
-     .longest_answer = 202},
+     .figures = {.rows = 179,
+                 .keys = {49, 40, 45, 45},
+                 .flag1 = 127,
+                 .flag0 = 52,
+                 .crossref_rows = 38,
+                 .crossref_keyed = 19,
+                 .gap_questions = 37,
+                 .combination_rows = 22,
+                 .longest_question = 311,
+                 .longest_answer = 202}},
 };
 
 // The combined bank: sums, and maxima for the two longest lengths.
-ExpectedFigures ExpectedCombined() {
-  ExpectedFigures all{.bank = "All"};
-  for (const ExpectedFigures& e : kExpected) {
+ExactFigures ExpectedCombined() {
+  ExactFigures all;
+  for (const ExpectedFigures& bank : kExpected) {
+    const ExactFigures& e = bank.figures;
     all.rows += e.rows;
     for (std::size_t k = 0; k < 4; ++k) all.keys[k] += e.keys[k];
     all.flag1 += e.flag1;
@@ -492,7 +485,7 @@ struct FigureLine {
   int expected;
 };
 
-std::vector<FigureLine> CompareFigures(const Figures& f, const ExpectedFigures& e) {
+std::vector<FigureLine> CompareFigures(const ExactFigures& f, const ExactFigures& e) {
   return {
       {"rows", f.rows, e.rows},
       {"key \"1\"", f.keys[0], e.keys[0]},
@@ -510,9 +503,9 @@ std::vector<FigureLine> CompareFigures(const Figures& f, const ExpectedFigures& 
   };
 }
 
-const ExpectedFigures& ExpectedFor(std::string_view bank) {
+const ExactFigures& ExpectedFor(std::string_view bank) {
   for (const ExpectedFigures& e : kExpected) {
-    if (e.bank == bank) return e;
+    if (e.bank == bank) return e.figures;
   }
   throw std::logic_error("no expected figures for bank " + std::string(bank));
 }
@@ -780,7 +773,7 @@ void PrintPerBankFigures(std::ostream& out, const std::vector<Figures>& banks, c
   out << RightPad("All", 13) << "\n";
   std::vector<std::vector<FigureLine>> columns;
   for (std::size_t b = 0; b < banks.size(); ++b) {
-    columns.push_back(CompareFigures(banks[b], kExpected[b]));
+    columns.push_back(CompareFigures(banks[b], kExpected[b].figures));
   }
   columns.push_back(CompareFigures(all, ExpectedCombined()));
   for (std::size_t line = 0; line < columns[0].size(); ++line) {

@@ -10,39 +10,9 @@
 #include <string_view>
 
 #include "banks/topic_rows.h"
+#include "calculation_check.h"
 
 namespace {
-
-using banks::QuestionRow;
-
-// Row `row` of the meteorology bank; a blank row, and a failure, when the bank
-// has no such row.
-const QuestionRow& MetRow(int row) {
-  static const QuestionRow kMissing{};
-  const auto rows = banks::MetRows();
-  if (row < 0 || row >= static_cast<int>(rows.size())) {
-    ADD_FAILURE() << "Met has no row " << row;
-    return kMissing;
-  }
-  return rows[static_cast<std::size_t>(row)];
-}
-
-// The answer that the key names; an empty text when the key is not "1".."4".
-std::string_view KeyedAnswer(const QuestionRow& row) {
-  if (row.key.size() != 1 || row.key[0] < '1' || row.key[0] > '4') return {};
-  return row.Answer(row.key[0] - '0');
-}
-
-// Checks that the key names `expected` and that no other answer reads the same.
-void ExpectKeyedAnswerIsOnly(int row_number, const std::string& expected) {
-  const QuestionRow& row = MetRow(row_number);
-  EXPECT_EQ(KeyedAnswer(row), expected) << "Met row " << row_number;
-  int matches = 0;
-  for (int a = 1; a <= 4; ++a) {
-    if (row.Answer(a) == expected) ++matches;
-  }
-  EXPECT_EQ(matches, 1) << "Met row " << row_number << ": answers equal to \"" << expected << "\"";
-}
 
 // A value that a question asks for "closest to" must not sit on a rounding
 // boundary, or two neighbouring whole numbers would both be defensible.
@@ -70,15 +40,12 @@ const CloudBaseCase kCloudBaseCases[] = {
 
 TEST(MetCalculationCloudBase, KeyNamesTheBaseWorkedOutFromTheSpread) {
   for (const CloudBaseCase& c : kCloudBaseCases) {
-    const QuestionRow& row = MetRow(c.row);
-    for (std::string_view given : {c.temperature_text, c.dew_point_text, c.rule_text}) {
-      EXPECT_NE(row.question.find(given), std::string_view::npos)
-          << "Met row " << c.row << " does not give \"" << given << "\"";
-    }
     const double base_ft = (c.temperature_c - c.dew_point_c) / c.spread_per_1000_ft_c * 1000.0;
     // The question asks for the base "approximately": to the nearest 100 feet.
     const long rounded = std::lround(base_ft / 100.0) * 100;
-    ExpectKeyedAnswerIsOnly(c.row, std::to_string(rounded) + " ft. AGL");
+    calculation_check::ExpectCalculationRow("Met", banks::MetRows(), c.row,
+                                            {c.temperature_text, c.dew_point_text, c.rule_text},
+                                            std::to_string(rounded) + " ft. AGL");
   }
 }
 
@@ -122,15 +89,12 @@ std::string ComponentsText(long crosswind, long along) {
 
 TEST(MetCalculationWindComponents, KeyNamesTheComponentsOnTheMagneticRunway) {
   for (const WindCase& c : kWindCases) {
-    const QuestionRow& row = MetRow(c.row);
-    for (std::string_view given : {c.wind_group, c.variation_text, c.runway_text}) {
-      EXPECT_NE(row.question.find(given), std::string_view::npos)
-          << "Met row " << c.row << " does not give \"" << given << "\"";
-    }
     const Components w = Resolve(c);
     ExpectClearlyRoundable(w.crosswind, c.row, "crosswind");
     ExpectClearlyRoundable(std::fabs(w.along), c.row, "head- or tailwind");
-    ExpectKeyedAnswerIsOnly(c.row, ComponentsText(std::lround(w.crosswind), std::lround(w.along)));
+    calculation_check::ExpectCalculationRow(
+        "Met", banks::MetRows(), c.row, {c.wind_group, c.variation_text, c.runway_text},
+        ComponentsText(std::lround(w.crosswind), std::lround(w.along)));
   }
 }
 

@@ -14,11 +14,15 @@
 #include <string_view>
 #include <vector>
 
+#include "bank_figures.h"
 #include "banks/topic_rows.h"
+#include "calculation_check.h"
 
 namespace {
 
+using bank_figures::KeyNumber;
 using banks::QuestionRow;
+using calculation_check::RowText;
 
 // ---- Units and rules that the questions give -------------------------------
 
@@ -219,37 +223,9 @@ const std::set<int> kCalculationRows = {2,  3,  4,  10,  15,  18,  29,  46, 53, 
                                         84, 88, 89, 90,  91,  92,  93,  94, 95, 96,
                                         97, 98, 99, 100, 101, 102, 104, 105};
 
-std::string RowText(const QuestionRow& row) {
-  std::string text = "question: " + std::string(row.question);
-  for (int n = 1; n <= 4; ++n) {
-    text += "\n  answer " + std::to_string(n) + ": " + std::string(row.Answer(n));
-  }
-  text += "\n  key: " + std::string(row.key);
-  return text;
-}
-
-int KeyOf(const QuestionRow& row) { return row.key.size() == 1 ? row.key[0] - '0' : 0; }
-
 TEST(NavCalculation, KeyedAnswerIsTheComputedResultAndNoOtherIs) {
-  const auto rows = banks::NavRows();
   for (const CalculationCase& c : Cases()) {
-    SCOPED_TRACE("Nav row " + std::to_string(c.row));
-    ASSERT_LT(static_cast<std::size_t>(c.row), rows.size());
-    const QuestionRow& row = rows[static_cast<std::size_t>(c.row)];
-    for (std::string_view given : c.givens) {
-      EXPECT_NE(row.question.find(given), std::string_view::npos)
-          << "the question does not state \"" << given << "\"\n"
-          << RowText(row);
-    }
-    const int key = KeyOf(row);
-    ASSERT_GE(key, 1);
-    ASSERT_LE(key, 4);
-    EXPECT_EQ(row.Answer(key), c.expected) << "computed " << c.expected << "\n" << RowText(row);
-    for (int n = 1; n <= 4; ++n) {
-      if (n == key) continue;
-      EXPECT_NE(row.Answer(n), c.expected) << "answer " << n << " repeats the computed result\n"
-                                           << RowText(row);
-    }
+    calculation_check::ExpectCalculationRow("Nav", banks::NavRows(), c.row, c.givens, c.expected);
   }
 }
 
@@ -275,7 +251,7 @@ TEST(NavCalculation, StatuteToNauticalMilesPicksTheNearestOfferedValue) {
       second = distance;
     }
   }
-  EXPECT_EQ(KeyOf(row), nearest) << "computed " << nautical << "\n" << RowText(row);
+  EXPECT_EQ(KeyNumber(row), nearest) << "computed " << nautical << "\n" << RowText(row);
   EXPECT_LT(best, 1.0) << RowText(row);  // 108.6 against the offered 108
   EXPECT_GT(second, 5.0 * best) << "another offered value is nearly as close";
 }
@@ -312,16 +288,13 @@ TEST(NavCalculation, WindTriangleHelpersAgreeWithKnownCases) {
 // the heading that the full wind triangle gives, to the nearest degree, and
 // every other offered heading must be well away from it.
 TEST(NavCalculation, DiversionEstimateIsTheWindTriangleHeading) {
-  const QuestionRow& row = banks::NavRows()[83];
-  for (std::string_view given : {"110 knots", "095°T", "200 degrees true at 25 knots", "12°W"}) {
-    EXPECT_NE(row.question.find(given), std::string_view::npos) << given;
-  }
   const double true_heading = 95.0 + WindCorrectionAngle(95.0, 110.0, 200.0, 25.0);
   const std::string expected = Magnetic(true_heading + 12.0);  // west is added
-  const int key = KeyOf(row);
-  ASSERT_GE(key, 1);
-  ASSERT_LE(key, 4);
-  EXPECT_EQ(row.Answer(key), expected) << RowText(row);
+  const int key = calculation_check::ExpectCalculationRow(
+      "Nav", banks::NavRows(), 83, {"110 knots", "095°T", "200 degrees true at 25 knots", "12°W"},
+      expected);
+  if (key == 0) return;
+  const QuestionRow& row = banks::NavRows()[83];
   for (int n = 1; n <= 4; ++n) {
     if (n == key) continue;
     const double apart = std::fabs(Signed180(LeadingNumber(row.Answer(n)) - (true_heading + 12.0)));

@@ -1,24 +1,38 @@
-// Calculation rows of the aircraft general knowledge bank, rows 90 to 178:
-// the result is worked out from the numbers that the question gives, and the
-// key must name the answer that states it, with no other answer stating it.
+// Calculation rows of the aircraft general knowledge bank: each result is
+// worked out from the numbers that the question gives, and the key must name
+// the answer that states it, with no other answer stating it too.  The wrong
+// answers must be other results in the same unit (the usual mistakes), none
+// of them as near to the computed result as the key.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bank_figures.h"
 #include "banks/topic_rows.h"
+#include "calculation_check.h"
 
 namespace {
+
+// ---- The rules that the questions give -------------------------------------
 
 // Pressure altitude from field elevation and altimeter setting: 1,000 ft for
 // every inch of mercury that the setting lies below 29.92"Hg (and 1,000 ft
 // less for every inch above it).
 double PressureAltitudeFt(double elevation_ft, double setting_inhg) {
   return elevation_ft + (29.92 - setting_inhg) * 1000.0;
+}
+
+// Stall speed in a level turn: Vs times the square root of the load factor,
+// which is 1 / cos(bank).
+double StallSpeedInTurn(double vs_knots, double bank_degrees) {
+  const double load_factor = 1.0 / std::cos(bank_degrees * std::numbers::pi / 180.0);
+  return vs_knots * std::sqrt(load_factor);
 }
 
 // A reported wind group such as "27015G25KT": direction, steady speed and
@@ -59,6 +73,8 @@ double GustCorrectedApproachKnots(double approach_knots, const WindGroup& wind) 
   return approach_knots + gust_factor / 2.0;
 }
 
+// ---- Reading and writing answers -------------------------------------------
+
 // A whole number with thousands commas, as the rows write feet ("1,500").
 std::string WithThousandsCommas(long value) {
   std::string digits = std::to_string(value < 0 ? -value : value);
@@ -66,6 +82,27 @@ std::string WithThousandsCommas(long value) {
     digits.insert(static_cast<std::size_t>(i), ",");
   }
   return (value < 0 ? "-" : "") + digits;
+}
+
+// The number an answer begins with ("1,550'" gives 1550, "78 knots" gives 78),
+// or nullopt when it does not begin with a digit.
+std::optional<double> LeadingNumber(std::string_view answer) {
+  std::string digits;
+  for (char c : answer) {
+    if ((c >= '0' && c <= '9') || c == '.') {
+      digits += c;
+    } else if (c != ',') {
+      break;
+    }
+  }
+  if (digits.empty()) return std::nullopt;
+  return std::stod(digits);
+}
+
+// What follows the number of an answer: "'" of "950'", " knots" of "78 knots".
+std::string_view UnitOf(std::string_view answer) {
+  const std::size_t start = answer.find_first_not_of("0123456789.,");
+  return start == std::string_view::npos ? std::string_view() : answer.substr(start);
 }
 
 TEST(GenCalculationHelpers, PressureAltitudeWindGroupsAndGustFactors) {
@@ -101,11 +138,14 @@ TEST(GenCalculationHelpers, PressureAltitudeWindGroupsAndGustFactors) {
   EXPECT_EQ(WithThousandsCommas(12500), "12,500");
 }
 
+// ---- The cases -------------------------------------------------------------
+
 struct CalculationCase {
   int row;
   std::vector<std::string_view> given;  // the data as the question writes it
-  std::string expected;                 // the computed result, as a row writes it
-  std::string_view unit;                // every answer is in this unit
+  double result;                        // computed from that data
+  bool closest;                         // the question asks for the answer closest to the result
+  std::string expected;                 // the right answer as the row writes it
 };
 
 std::vector<CalculationCase> Cases() {
@@ -117,40 +157,69 @@ std::vector<CalculationCase> Cases() {
   const WindGroup wind = ParseWindGroup("27015G25KT").value();
   const double approach = GustCorrectedApproachKnots(65, wind);
   return {
+      // 30.22"Hg is 0.30"Hg above standard: 300 ft below the field elevation.
+      {3,
+       {"1,250 ft. ASL", "30.22\"Hg", "1,000 ft per inch of mercury"},
+       PressureAltitudeFt(1250, 30.22),
+       false,
+       "950'"},
+      // Load factor 2 at 60 degrees of bank: 55 x 1.414 = 77.8 knots.
+      {27, {"55 knots", "60° of bank"}, StallSpeedInTurn(55, 60), true, "78 knots"},
       {143,
        {"1,200 feet ASL", "29.62\"Hg", "1,000 feet per inch of mercury", "pressure altitude"},
-       WithThousandsCommas(std::lround(pressure_altitude)) + " feet",
-       " feet"},
+       pressure_altitude,
+       false,
+       WithThousandsCommas(std::lround(pressure_altitude)) + " feet"},
       {174,
        {"65 KIAS", "27015G25KT", "half the gust factor"},
-       std::to_string(std::lround(approach)) + " KIAS",
-       " KIAS"},
+       approach,
+       false,
+       std::to_string(std::lround(approach)) + " KIAS"},
   };
 }
 
-TEST(GenCalculation090To178, KeyNamesTheComputedResultAndNoOtherAnswerDoes) {
+TEST(GenCalculation, KeyNamesTheComputedResultAndNoOtherAnswerDoes) {
+  for (const CalculationCase& c : Cases()) {
+    SCOPED_TRACE("Gen row " + std::to_string(c.row));
+    // The expected text states the computed result, rounded to whole units.
+    const std::optional<double> stated = LeadingNumber(c.expected);
+    ASSERT_TRUE(stated.has_value()) << c.expected;
+    EXPECT_EQ(*stated, std::round(c.result)) << "computed " << c.result;
+
+    calculation_check::ExpectCalculationRow("Gen", banks::GenRows(), c.row, c.given, c.expected);
+  }
+}
+
+// Every answer states a number in the unit of the result, and no wrong
+// answer is as near to the computed result as the key; the key holds the
+// result exactly unless the question asks for the closest answer.
+TEST(GenCalculation, WrongAnswersAreFurtherFromTheResult) {
   const auto rows = banks::GenRows();
   for (const CalculationCase& c : Cases()) {
     SCOPED_TRACE("Gen row " + std::to_string(c.row));
     ASSERT_LT(c.row, static_cast<int>(rows.size()));
-    const banks::QuestionRow& row = rows[c.row];
-    for (std::string_view data : c.given) {
-      EXPECT_NE(row.question.find(data), std::string_view::npos)
-          << "question does not give \"" << data << "\": " << row.question;
+    const banks::QuestionRow& row = rows[static_cast<std::size_t>(c.row)];
+    const int key = bank_figures::KeyNumber(row);
+    ASSERT_NE(key, 0) << "key \"" << row.key << "\"";
+    const std::optional<double> keyed = LeadingNumber(row.Answer(key));
+    ASSERT_TRUE(keyed.has_value()) << row.Answer(key);
+    const double keyed_error = std::abs(*keyed - c.result);
+    if (!c.closest) {
+      EXPECT_LT(keyed_error, 1e-6) << "exact result " << c.result;
     }
-    ASSERT_EQ(row.key.size(), 1u);
-    const int key = row.key[0] - '0';
-    ASSERT_TRUE(key >= 1 && key <= 4) << row.key;
-    EXPECT_EQ(row.Answer(key), c.expected);
+    const std::string_view unit = UnitOf(c.expected);
+    ASSERT_FALSE(unit.empty()) << "no unit in " << c.expected;
     for (int n = 1; n <= 4; ++n) {
       const std::string_view answer = row.Answer(n);
-      // Wrong answers are other results in the same unit, not other kinds of text.
-      EXPECT_TRUE(answer.ends_with(c.unit)) << "answer " << n << ": " << answer;
-      EXPECT_TRUE(answer.size() > c.unit.size() && answer[0] >= '0' && answer[0] <= '9')
+      EXPECT_TRUE(answer.ends_with(unit))
+          << "answer " << n << " is not in \"" << unit << "\": " << answer;
+      EXPECT_TRUE(answer.size() > unit.size() && answer[0] >= '0' && answer[0] <= '9')
           << "answer " << n << " does not state a number: " << answer;
-      if (n != key) {
-        EXPECT_NE(answer, c.expected) << "answer " << n;
-      }
+      if (n == key) continue;
+      const std::optional<double> value = LeadingNumber(answer);
+      ASSERT_TRUE(value.has_value()) << "answer " << n << ": " << answer;
+      EXPECT_GT(std::abs(*value - c.result), keyed_error)
+          << "answer " << n << " is as near as the key: " << answer;
     }
   }
 }

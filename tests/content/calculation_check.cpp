@@ -1,0 +1,49 @@
+#include "calculation_check.h"
+
+#include <gtest/gtest.h>
+
+#include "bank_figures.h"
+
+namespace calculation_check {
+
+std::string RowText(const banks::QuestionRow& row) {
+  std::string text = "question: " + std::string(row.question);
+  for (int n = 1; n <= 4; ++n) {
+    text += "\n  answer " + std::to_string(n) + ": " + std::string(row.Answer(n));
+  }
+  text += "\n  key: " + std::string(row.key);
+  return text;
+}
+
+int ExpectCalculationRow(std::string_view bank, std::span<const banks::QuestionRow> rows, int row,
+                         const std::vector<std::string_view>& givens, std::string_view expected) {
+  if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) {
+    ADD_FAILURE() << bank << " has no row " << row << " (it has " << rows.size() << ")";
+    return 0;
+  }
+  const banks::QuestionRow& r = rows[static_cast<std::size_t>(row)];
+  for (std::string_view given : givens) {
+    EXPECT_NE(r.question.find(given), std::string_view::npos)
+        << bank << " row " << row << ": the question does not give \"" << given << "\"\n"
+        << RowText(r);
+  }
+  const int key = bank_figures::KeyNumber(r);
+  EXPECT_NE(key, 0) << bank << " row " << row << ": the key \"" << r.key
+                    << "\" is not one of 1..4\n"
+                    << RowText(r);
+  if (key != 0) {
+    EXPECT_EQ(r.Answer(key), expected)
+        << bank << " row " << row << ": the keyed answer is not the computed result\n"
+        << RowText(r);
+  }
+  // Without a valid key every answer is a wrong one, so none may read the result.
+  for (int n = 1; n <= 4; ++n) {
+    if (n == key) continue;
+    EXPECT_NE(r.Answer(n), expected)
+        << bank << " row " << row << ": answer " << n << " also reads the computed result\n"
+        << RowText(r);
+  }
+  return key;
+}
+
+}  // namespace calculation_check

@@ -1,0 +1,26 @@
+#pragma once
+// The check that every calculation test makes of a bank row: the question
+// gives its data as written, and the key names the answer worked out from
+// those numbers while no other answer reads the same.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "banks/question_row.h"
+
+namespace calculation_check {
+
+// The row as a block of text for failure messages: question, answers, key.
+std::string RowText(const banks::QuestionRow& row);
+
+// Checks row `row` of `rows`, the bank named `bank`: the question contains
+// each of `givens`, the key is one of "1".."4", the answer it names equals
+// `expected`, and no other answer does.  Every failure names the bank and the
+// row.  Returns the key as 1..4, or 0 when the row is missing or its key is
+// not a single digit 1..4 (a failure is recorded either way).
+int ExpectCalculationRow(std::string_view bank, std::span<const banks::QuestionRow> rows, int row,
+                         const std::vector<std::string_view>& givens, std::string_view expected);
+
+}  // namespace calculation_check
