@@ -156,6 +156,7 @@ constexpr std::pair<const char*, ImageField> kImageFields[] = {
     SCENE_FIELD(Answer3BGImage),
     SCENE_FIELD(Answer4BGImage),
 };
+static_assert(std::size(kImageFields) == 4, "one background per answer, in answer order");
 
 // The nine menu objects, in the order in which the controller toggles them.
 constexpr std::pair<const char*, ObjectField> kObjectFields[] = {
@@ -329,11 +330,13 @@ class WebHost {
         controller_.*field = labels_.back().get();
       }
     }
-    for (const auto& [id, field] : kImageFields) {
+    // kImageFields lists the answer backgrounds in answer order.
+    for (std::size_t i = 0; i < std::size(kImageFields); ++i) {
+      const auto& [id, field] = kImageFields[i];
       if (val element = Required(id); Present(element)) {
         images_.push_back(std::make_unique<DomImage>(element));
         controller_.*field = images_.back().get();
-        image_by_id_.emplace_back(id, images_.back().get());
+        answers_[i].background = images_.back().get();
       }
     }
     for (const auto& [id, field] : kObjectFields) {
@@ -380,11 +383,7 @@ class WebHost {
     announcer_ = Required(kAnnouncerId);
     for (std::size_t i = 0; i < answers_.size(); ++i) {
       AnswerSlot& slot = answers_[i];
-      const std::string bg_id = "Answer" + std::to_string(i + 1) + "BGImage";
-      for (const auto& [id, image] : image_by_id_) {
-        if (bg_id == id) slot.background = image;
-      }
-      val background = ById(bg_id);
+      val background = ById(kImageFields[i].first);
       if (!Present(background)) continue;
       slot.button = background.call<val>("closest", std::string("button"));
       slot.cue = background.call<val>("querySelector", std::string(".cue"));
@@ -501,7 +500,6 @@ class WebHost {
   std::vector<std::unique_ptr<DomLabel>> labels_;
   std::vector<std::unique_ptr<DomImage>> images_;
   std::vector<std::unique_ptr<DomObject>> objects_;
-  std::vector<std::pair<std::string_view, const DomImage*>> image_by_id_;
 
   std::array<AnswerSlot, 4> answers_;
   val quiz_screen_ = val::undefined();
