@@ -11,6 +11,7 @@ QuestionBank::QuestionBank(std::string name, int32_t rows, int32_t columns)
     throw std::invalid_argument("bank " + name_ + ": negative dimension");
   }
   cells_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+  explanations_.resize(static_cast<std::size_t>(rows));
 }
 
 std::size_t QuestionBank::Checked(int32_t row, int32_t column) const {
@@ -23,12 +24,28 @@ std::size_t QuestionBank::Checked(int32_t row, int32_t column) const {
          static_cast<std::size_t>(column);
 }
 
+std::size_t QuestionBank::CheckedRow(int32_t row) const {
+  if (row < 0 || row >= rows_) {
+    throw std::out_of_range("bank " + name_ + ": row " + std::to_string(row) + " is outside " +
+                            std::to_string(rows_) + " rows");
+  }
+  return static_cast<std::size_t>(row);
+}
+
 void QuestionBank::Set(int32_t row, int32_t column, std::string_view text) {
   cells_[Checked(row, column)] = text;
 }
 
 std::string_view QuestionBank::Get(int32_t row, int32_t column) const {
   return cells_[Checked(row, column)];
+}
+
+void QuestionBank::SetExplanation(int32_t row, std::string_view text) {
+  explanations_[CheckedRow(row)] = text;
+}
+
+std::string_view QuestionBank::Explanation(int32_t row) const {
+  return explanations_[CheckedRow(row)];
 }
 
 int32_t QuestionBank::GetLength(int dimension) const {
@@ -43,6 +60,7 @@ QuestionBank BuildBank(std::string name, std::span<const QuestionRow> rows) {
     for (int32_t c = 0; c < kRowWidth; ++c) {
       bank.Set(r, c, rows[static_cast<std::size_t>(r)].Cell(c));
     }
+    bank.SetExplanation(r, rows[static_cast<std::size_t>(r)].explanation);
   }
   return bank;
 }
@@ -55,6 +73,7 @@ QuestionBank BuildCombinedBank(std::string name, std::span<const QuestionBank* c
   for (const QuestionBank* part : parts) {
     for (int32_t r = 0; r < part->RowCount(); ++r, ++out) {
       for (int32_t c = 0; c < kRowWidth; ++c) bank.Set(out, c, part->Get(r, c));
+      bank.SetExplanation(out, part->Explanation(r));
     }
   }
   return bank;

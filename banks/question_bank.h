@@ -3,6 +3,9 @@
 // Cells are views into the program's static text, so the grid never copies or
 // owns a text.  Every access checks both indices first and throws
 // std::out_of_range, naming the bank, row and column, without touching a cell.
+// Beside the grid each row carries its explanation: not a cell, so it is in
+// no cell count, and the combined bank carries that of the topic row it
+// repeats.
 
 #include <cstdint>
 #include <span>
@@ -22,6 +25,11 @@ class QuestionBank {
   void Set(int32_t row, int32_t column, std::string_view text);
   std::string_view Get(int32_t row, int32_t column) const;
 
+  // The explanation of `row` (empty when none is written); the row is checked
+  // as for a cell.
+  void SetExplanation(int32_t row, std::string_view text);
+  std::string_view Explanation(int32_t row) const;
+
   int32_t TotalCellCount() const { return rows_ * columns_; }
   // Length of dimension 0 (rows) or 1 (columns).
   int32_t GetLength(int dimension) const;
@@ -32,11 +40,13 @@ class QuestionBank {
  private:
   // Index of the cell, after both range checks.
   std::size_t Checked(int32_t row, int32_t column) const;
+  std::size_t CheckedRow(int32_t row) const;
 
   std::string name_;
   int32_t rows_;
   int32_t columns_;
   std::vector<std::string_view> cells_;
+  std::vector<std::string_view> explanations_;  // one per row
 };
 
 // Row count of a bank from its total cell count, as the quiz computes it.
@@ -46,7 +56,7 @@ constexpr int32_t RowCountFromCells(int32_t total_cells) { return total_cells / 
 QuestionBank BuildBank(std::string name, std::span<const QuestionRow> rows);
 
 // The combined bank: the rows of `parts`, one bank after the other, copied
-// cell for cell from the finished banks.
+// cell for cell (and explanation for explanation) from the finished banks.
 QuestionBank BuildCombinedBank(std::string name, std::span<const QuestionBank* const> parts);
 
 }  // namespace banks

@@ -1,7 +1,10 @@
 #pragma once
 // One question record as it is written in the bank tables: the question, its
-// four answers in display order, the key ("1" to "4") and the flag ("1"/"0").
-// Every cell is a view of a string literal, so a row costs no allocation.
+// four answers in display order, the key ("1" to "4") and the flag ("1"/"0"),
+// then the explanation shown once the right answer is found.  The first seven
+// fields are the row's cells; the explanation rides along with its row but is
+// not a cell, so the grid and every cell count stay seven wide.
+// Every field is a view of a string literal, so a row costs no allocation.
 
 #include <string_view>
 
@@ -27,6 +30,8 @@ struct QuestionRow {
   std::string_view answer4;
   std::string_view key;
   std::string_view flag;
+  // Why the key is right, in one to three sentences; empty until written.
+  std::string_view explanation;
 
   // The cell in column 0..6 of the record's column order.
   constexpr std::string_view Cell(int column) const {

@@ -1,10 +1,11 @@
-// bankdump Met|Nav|Gen|All
+// bankdump [--explain] Met|Nav|Gen|All
 //
 // Writes one question bank to standard output as CSV (RFC 4180): UTF-8,
 // CRLF line ends, a header row, then one line per row in row order.  Every
 // field is quoted, with inner quotation marks doubled, so texts come out
 // exactly as stored, leading, trailing and double spaces included.  "All" is
-// the combined bank, built from the three topic banks in order.
+// the combined bank, built from the three topic banks in order.  With
+// --explain each line gains an eighth field, the row's explanation.
 //
 // Exit status: 0 on success, 1 if writing fails, 2 on a missing or unknown
 // bank name (one usage line on standard error, nothing on standard output).
@@ -19,7 +20,8 @@
 
 namespace {
 
-constexpr std::string_view kHeader = "question,answer1,answer2,answer3,answer4,key,flag\r\n";
+constexpr std::string_view kHeader = "question,answer1,answer2,answer3,answer4,key,flag";
+constexpr std::string_view kExplanationHeader = ",explanation";
 
 std::optional<banks::QuestionBank> BankNamed(std::string_view name) {
   if (name == "Met") return banks::BuildBank("Met", banks::MetRows());
@@ -45,12 +47,18 @@ void AppendField(std::string& out, std::string_view text) {
   out += '"';
 }
 
-std::string Csv(const banks::QuestionBank& bank) {
+std::string Csv(const banks::QuestionBank& bank, bool explain) {
   std::string out(kHeader);
+  if (explain) out += kExplanationHeader;
+  out += "\r\n";
   for (int32_t r = 0; r < bank.RowCount(); ++r) {
     for (int32_t c = 0; c < bank.ColumnCount(); ++c) {
       if (c > 0) out += ',';
       AppendField(out, bank.Get(r, c));
+    }
+    if (explain) {
+      out += ',';
+      AppendField(out, bank.Explanation(r));
     }
     out += "\r\n";
   }
@@ -61,14 +69,15 @@ std::string Csv(const banks::QuestionBank& bank) {
 
 int main(int argc, char** argv) {
   std::optional<banks::QuestionBank> bank;
-  if (argc == 2) bank = BankNamed(argv[1]);
+  const bool explain = argc == 3 && std::string_view(argv[1]) == "--explain";
+  if (argc == 2 || explain) bank = BankNamed(argv[argc - 1]);
   if (!bank) {
-    std::fputs("usage: bankdump Met|Nav|Gen|All\n", stderr);
+    std::fputs("usage: bankdump [--explain] Met|Nav|Gen|All\n", stderr);
     return 2;
   }
   // Built whole first, then written in one go: CRLF and every byte pass
   // through unchanged (no text-mode translation on POSIX).
-  const std::string csv = Csv(*bank);
+  const std::string csv = Csv(*bank, explain);
   if (std::fwrite(csv.data(), 1, csv.size(), stdout) != csv.size() || std::fflush(stdout) != 0) {
     std::fputs("bankdump: cannot write standard output\n", stderr);
     return 1;

@@ -384,6 +384,197 @@ Figures Measure(std::span<const banks::QuestionRow> rows) {
   return f;
 }
 
+namespace {
+
+// The lower-case ASCII words of a text, split at every non-letter.
+std::vector<std::string> LowerWords(std::string_view text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : text) {
+    if (IsAsciiLetter(c)) {
+      word += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    } else if (!word.empty()) {
+      words.push_back(std::move(word));
+      word.clear();
+    }
+  }
+  if (!word.empty()) words.push_back(std::move(word));
+  return words;
+}
+
+// Words too common to give an answer away when an answer repeats them.
+bool IsCommonWord(std::string_view word) {
+  static const std::unordered_set<std::string_view> kCommon = {
+      "about",     "above",     "after",     "again",   "also",     "although", "because", "been",
+      "before",    "being",     "below",     "between", "both",     "but",      "called",  "could",
+      "does",      "each",      "following", "from",    "have",     "into",     "least",   "less",
+      "more",      "most",      "much",      "must",    "next",     "other",    "over",    "same",
+      "should",    "some",      "such",      "than",    "that",     "their",    "them",    "then",
+      "there",     "these",     "they",      "this",    "those",    "through",  "under",   "until",
+      "upon",      "very",      "what",      "when",    "where",    "which",    "while",   "will",
+      "with",      "within",    "without",   "would",   "your",     "true",     "false",   "best",
+      "describes", "statement", "answer",    "usually", "normally", "likely"};
+  return kCommon.contains(word);
+}
+
+int LongestAnswerLength(const banks::QuestionRow& row) {
+  int longest = 0;
+  for (int n = 1; n <= 4; ++n) longest = std::max(longest, CodePointLength(row.Answer(n)));
+  return longest;
+}
+
+}  // namespace
+
+int EchoedQuestionWords(std::string_view question, std::string_view answer) {
+  std::set<std::string> distinctive;
+  for (std::string& word : LowerWords(question)) {
+    if (word.size() >= 4 && !IsCommonWord(word)) distinctive.insert(std::move(word));
+  }
+  std::set<std::string> echoed;
+  for (std::string& word : LowerWords(answer)) {
+    if (distinctive.contains(word)) echoed.insert(std::move(word));
+  }
+  return static_cast<int>(echoed.size());
+}
+
+bool HasAbsoluteWord(std::string_view answer) {
+  for (const std::string& word : LowerWords(answer)) {
+    if (word == "always" || word == "never" || word == "only") return true;
+  }
+  return false;
+}
+
+AnswerCues MeasureCues(std::span<const banks::QuestionRow> rows) {
+  AnswerCues cues;
+  cues.rows = static_cast<int>(rows.size());
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const banks::QuestionRow& row = rows[r];
+    const int key = KeyNumber(row);
+    const int longest = LongestAnswerLength(row);
+    int longest_count = 0;
+    bool key_dominates = key != 0;
+    int key_echo = 0;
+    int wrong_echo_best = 0;
+    int wrong_echo_best_count = 0;
+    for (int n = 1; n <= 4; ++n) {
+      const int length = CodePointLength(row.Answer(n));
+      if (length == longest) ++longest_count;
+      if (length > 150) {
+        ++cues.answers_over_150;
+        if (n == key) ++cues.keys_over_150;
+      }
+      if (HasAbsoluteWord(row.Answer(n))) {
+        ++cues.absolute_answers;
+        if (n == key) ++cues.absolute_keys;
+      }
+      const int echo = EchoedQuestionWords(row.question, row.Answer(n));
+      if (n == key) {
+        key_echo = echo;
+      } else {
+        if (key != 0 && 2 * CodePointLength(row.Answer(key)) <= 3 * length) {
+          key_dominates = false;
+        }
+        if (echo > wrong_echo_best) {
+          wrong_echo_best = echo;
+          wrong_echo_best_count = 0;
+        }
+        if (echo == wrong_echo_best) ++wrong_echo_best_count;
+      }
+    }
+    if (key != 0 && CodePointLength(row.Answer(key)) == longest) {
+      cues.longest_pick_score += 1.0 / longest_count;
+    }
+    if (key_dominates) cues.dominant_key_rows.push_back(static_cast<int>(r));
+    if (key != 0 && key_echo > wrong_echo_best) {
+      cues.echoing_key_rows.push_back(static_cast<int>(r));
+    } else if (wrong_echo_best > key_echo && wrong_echo_best_count == 1) {
+      ++cues.echoing_wrong_rows;
+    }
+  }
+  if (cues.rows > 0) cues.longest_pick_score /= cues.rows;
+  return cues;
+}
+
+std::vector<std::string> NumbersIn(std::string_view text) {
+  std::vector<std::string> numbers;
+  auto is_digit = [&](std::size_t i) {
+    return i < text.size() && text[i] >= '0' && text[i] <= '9';
+  };
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (!is_digit(i)) {
+      ++i;
+      continue;
+    }
+    std::string number;
+    while (i < text.size()) {
+      if (is_digit(i)) {
+        number += text[i++];
+      } else if ((text[i] == '.' || text[i] == ',') && is_digit(i + 1)) {
+        if (text[i] == '.') number += '.';
+        ++i;  // a thousands comma is dropped
+      } else {
+        break;
+      }
+    }
+    numbers.push_back(std::move(number));
+  }
+  return numbers;
+}
+
+std::vector<std::string> MissingNumbers(std::string_view from, std::string_view text) {
+  const std::vector<std::string> stated = NumbersIn(text);
+  std::vector<std::string> missing;
+  for (const std::string& number : NumbersIn(from)) {
+    if (std::find(stated.begin(), stated.end(), number) == stated.end()) {
+      missing.push_back(number);
+    }
+  }
+  return missing;
+}
+
+int SentenceCount(std::string_view text) { return 1 + CountOf(text, ".  ") + CountOf(text, "?  "); }
+
+std::vector<std::string> ExplanationFaults(const banks::QuestionRow& row) {
+  std::vector<std::string> faults;
+  const std::string_view text = row.explanation;
+  if (text.empty()) {
+    faults.push_back("no explanation");
+    return faults;
+  }
+  const auto decoded = DecodeUtf8(text);
+  if (!decoded) {
+    faults.push_back("not valid UTF-8");
+    return faults;
+  }
+  const int length = static_cast<int>(decoded->size());
+  if (length < 40 || length > 300) {
+    faults.push_back(std::to_string(length) + " characters, outside 40 to 300");
+  }
+  for (char32_t cp : *decoded) {
+    if (!IsAllowedCodePoint(cp)) {
+      faults.push_back("character " + CodePointName(cp) + " is not one the cells use");
+    }
+  }
+  if (text.front() == ' ' || text.back() == ' ') faults.push_back("leading or trailing space");
+  if (text.find("   ") != std::string_view::npos) faults.push_back("three spaces in a row");
+  if (!SingleSpacedSentenceBreaks(text).empty()) {
+    faults.push_back("a sentence break with one space");
+  }
+  if (!MisplacedApostrophes(text).empty()) {
+    faults.push_back("an ASCII apostrophe that is no foot mark (write ’)");
+  }
+  const int sentences = SentenceCount(text);
+  if (sentences > 3) faults.push_back(std::to_string(sentences) + " sentences, over 3");
+  const int key = KeyNumber(row);
+  if (key != 0) {
+    for (const std::string& number : MissingNumbers(row.Answer(key), text)) {
+      faults.push_back("does not state the keyed number " + number);
+    }
+  }
+  return faults;
+}
+
 DistinctTexts MeasureDistinct(std::span<const std::span<const banks::QuestionRow>> banks) {
   std::unordered_set<std::string_view> seen;
   DistinctTexts d;

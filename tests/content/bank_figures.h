@@ -165,6 +165,58 @@ struct Figures : ExactFigures {
 
 Figures Measure(std::span<const banks::QuestionRow> rows);
 
+// ---- Cues that give the answer away --------------------------------------
+
+// What a test-wise student could use instead of knowledge, measured over a
+// bank.  Lengths count code points.
+struct AnswerCues {
+  int rows = 0;
+  // Expected score of always picking the longest answer, ties shared: a row
+  // whose key is one of k longest answers scores 1/k.
+  double longest_pick_score = 0.0;
+  // Rows whose key is longer than 1.5 times every other answer of its row.
+  std::vector<int> dominant_key_rows;
+  // Answers over 150 characters, and how many of them are keys.
+  int answers_over_150 = 0;
+  int keys_over_150 = 0;
+  // Answers holding "always", "never" or "only" as a word (any case), and how
+  // many of them are keys: a bank that keeps these words for wrong answers
+  // teaches "the absolute one is wrong".
+  int absolute_answers = 0;
+  int absolute_keys = 0;
+  // Rows whose key repeats more of the question's distinctive words than
+  // every wrong answer does, and rows where one wrong answer does so.
+  std::vector<int> echoing_key_rows;
+  int echoing_wrong_rows = 0;
+};
+
+AnswerCues MeasureCues(std::span<const banks::QuestionRow> rows);
+
+// The distinctive words of a question that `answer` repeats: words of four
+// or more letters, in lower case, outside a short list of common words.
+int EchoedQuestionWords(std::string_view question, std::string_view answer);
+
+// The answer holds "always", "never" or "only" as a word, in any case.
+bool HasAbsoluteWord(std::string_view answer);
+
+// ---- Explanations --------------------------------------------------------
+
+// The numbers written in a text: runs of digits with inner "." or "," between
+// digits, thousands commas removed ("3,300" and "3300" are one number).
+std::vector<std::string> NumbersIn(std::string_view text);
+
+// The numbers of `from` that `text` does not state.
+std::vector<std::string> MissingNumbers(std::string_view from, std::string_view text);
+
+// Sentences of an explanation: one more than its two-space sentence breaks.
+int SentenceCount(std::string_view text);
+
+// Every way the explanation of `row` breaks the rules for explanations:
+// present, 40 to 300 characters, one to three sentences, the characters and
+// spacing of the cells, and every number of the keyed answer stated.  Empty
+// when it keeps them all.
+std::vector<std::string> ExplanationFaults(const banks::QuestionRow& row);
+
 // Distinct cell texts over several banks (every cell, key and flag included)
 // and their total length in code points.
 struct DistinctTexts {

@@ -714,8 +714,8 @@ std::vector<WholeFigure> WholeDatabaseFigures() {
       {"two spaces after \"?\"", double(s.double_space_after_question_mark), 4, true},
       {"distinct texts", double(distinct.count), 1902, true},
       {"characters of distinct texts", double(distinct.characters), 90000, true},
-      {"average question length", s.rows ? double(s.question_chars) / s.rows : 0.0, 92, false},
-      {"average answer length", s.rows ? double(s.answer_chars) / (4.0 * s.rows) : 0.0, 35, false},
+      {"average question length", s.rows ? double(s.question_chars) / s.rows : 0.0, 92, true},
+      {"average answer length", s.rows ? double(s.answer_chars) / (4.0 * s.rows) : 0.0, 35, true},
   };
   w.insert(w.end(), rest.begin(), rest.end());
   return w;

@@ -12,6 +12,7 @@ std::string RowText(const banks::QuestionRow& row) {
     text += "\n  answer " + std::to_string(n) + ": " + std::string(row.Answer(n));
   }
   text += "\n  key: " + std::string(row.key);
+  text += "\n  explanation: " + std::string(row.explanation);
   return text;
 }
 
@@ -43,6 +44,21 @@ int ExpectCalculationRow(std::string_view bank, std::span<const banks::QuestionR
         << bank << " row " << row << ": answer " << n << " also reads the computed result\n"
         << RowText(r);
   }
+  for (const std::string& number : bank_figures::MissingNumbers(expected, r.explanation)) {
+    ADD_FAILURE() << bank << " row " << row << ": the explanation does not state the result's "
+                  << number << "\n"
+                  << RowText(r);
+  }
+  bool uses_a_given = false;
+  for (std::string_view given : givens) {
+    const std::vector<std::string> numbers = bank_figures::NumbersIn(given);
+    for (const std::string& number : numbers) {
+      if (bank_figures::MissingNumbers(number, r.explanation).empty()) uses_a_given = true;
+    }
+  }
+  EXPECT_TRUE(uses_a_given) << bank << " row " << row
+                            << ": the explanation works with none of the question's numbers\n"
+                            << RowText(r);
   return key;
 }
 

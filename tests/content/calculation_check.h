@@ -1,7 +1,8 @@
 #pragma once
 // The check that every calculation test makes of a bank row: the question
 // gives its data as written, and the key names the answer worked out from
-// those numbers while no other answer reads the same.
+// those numbers while no other answer reads the same, and the explanation
+// shows the working that reaches it.
 
 #include <span>
 #include <string>
@@ -18,8 +19,9 @@ std::string RowText(const banks::QuestionRow& row);
 // Checks row `row` of `rows`, the bank named `bank`: the question contains
 // each of `givens`, the key is one of "1".."4", the answer it names equals
 // `expected`, and no other answer does.  Every failure names the bank and the
-// row.  Returns the key as 1..4, or 0 when the row is missing or its key is
-// not a single digit 1..4 (a failure is recorded either way).
+// row.  The row's explanation shows the working: it states every number of
+// `expected` and at least one number of the givens.  Returns the key as 1..4, or 0 when the row is
+// missing or its key is not a single digit 1..4 (a failure is recorded either way).
 int ExpectCalculationRow(std::string_view bank, std::span<const banks::QuestionRow> rows, int row,
                          const std::vector<std::string_view>& givens, std::string_view expected);
 

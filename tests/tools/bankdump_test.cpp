@@ -188,20 +188,25 @@ struct Banks {
 };
 
 const char* const kHeader[] = {"question", "answer1", "answer2", "answer3",
-                               "answer4",  "key",     "flag"};
+                               "answer4",  "key",     "flag",    "explanation"};
 
 struct DumpCase {
   const char* bank;
   int rows;
+  bool explain;  // run with --explain: an eighth field, the explanation
 };
 
-void PrintTo(const DumpCase& c, std::ostream* out) { *out << c.bank; }
+void PrintTo(const DumpCase& c, std::ostream* out) {
+  *out << (c.explain ? "--explain " : "") << c.bank;
+}
 
 class BankdumpCsv : public testing::TestWithParam<DumpCase> {};
 
-TEST_P(BankdumpCsv, HoldsTheHeaderAndEveryCellExactlyWithCrlfEnds) {
+TEST_P(BankdumpCsv, HoldsTheHeaderAndEveryFieldExactlyWithCrlfEnds) {
   const DumpCase& param = GetParam();
-  const RunResult run = RunBankdump({param.bank});
+  const std::size_t width = param.explain ? 8 : 7;
+  const RunResult run =
+      param.explain ? RunBankdump({"--explain", param.bank}) : RunBankdump({param.bank});
   ASSERT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.err, "");
 
@@ -219,35 +224,54 @@ TEST_P(BankdumpCsv, HoldsTheHeaderAndEveryCellExactlyWithCrlfEnds) {
   const CsvParse csv = ParseCsv(run.out);
   ASSERT_EQ(csv.error, "");
   ASSERT_EQ(csv.records.size(), static_cast<std::size_t>(param.rows) + 1);
-  ASSERT_EQ(csv.records[0].size(), 7u);
-  for (int c = 0; c < 7; ++c) EXPECT_EQ(csv.records[0][c].text, kHeader[c]);
+  ASSERT_EQ(csv.records[0].size(), width);
+  for (std::size_t c = 0; c < width; ++c) EXPECT_EQ(csv.records[0][c].text, kHeader[c]);
 
   const Banks banks;
   const banks::QuestionBank& bank = banks.Named(param.bank);
   ASSERT_EQ(bank.RowCount(), param.rows);
   for (int r = 0; r < param.rows; ++r) {
     const CsvRecord& record = csv.records[static_cast<std::size_t>(r) + 1];
-    ASSERT_EQ(record.size(), 7u) << param.bank << " row " << r;
-    for (int c = 0; c < 7; ++c) {
-      const CsvField& field = record[static_cast<std::size_t>(c)];
-      const std::string_view cell = bank.Get(r, c);
-      EXPECT_EQ(field.text, cell) << param.bank << " row " << r << ", column " << c;
-      // Texts that a spreadsheet could misread unquoted must be quoted.
-      const bool needs_quotes = cell.find_first_of(",\"\r\n") != std::string_view::npos ||
-                                (!cell.empty() && (cell.front() == ' ' || cell.back() == ' '));
-      if (needs_quotes) {
-        EXPECT_TRUE(field.quoted) << param.bank << " row " << r << ", column " << c;
-      }
+    ASSERT_EQ(record.size(), width) << param.bank << " row " << r;
+    for (std::size_t c = 0; c < width; ++c) {
+      const CsvField& field = record[c];
+      const std::string_view text =
+          c < 7 ? bank.Get(r, static_cast<int32_t>(c)) : bank.Explanation(r);
+      EXPECT_EQ(field.text, text) << param.bank << " row " << r << ", field " << c;
+      // Every field is quoted, so a spreadsheet never misreads a comma,
+      // a quotation mark or a leading or trailing space.
+      EXPECT_TRUE(field.quoted) << param.bank << " row " << r << ", field " << c;
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachBank, BankdumpCsv,
-                         testing::Values(DumpCase{"Met", 115}, DumpCase{"Nav", 107},
-                                         DumpCase{"Gen", 179}, DumpCase{"All", 401}),
+                         testing::Values(DumpCase{"Met", 115, false}, DumpCase{"Nav", 107, false},
+                                         DumpCase{"Gen", 179, false}, DumpCase{"All", 401, false},
+                                         DumpCase{"Met", 115, true}, DumpCase{"Nav", 107, true},
+                                         DumpCase{"Gen", 179, true}, DumpCase{"All", 401, true}),
                          [](const testing::TestParamInfo<DumpCase>& info) {
-                           return std::string(info.param.bank);
+                           return std::string(info.param.explain ? "Explain" : "") +
+                                  info.param.bank;
                          });
+
+// The combined dump's explanation of row r is that of the topic row it
+// repeats, read from the topic tables themselves rather than from a bank.
+TEST(BankdumpExplain, CombinedRowsCarryTheirTopicRowsExplanation) {
+  const RunResult run = RunBankdump({"--explain", "All"});
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  const CsvParse csv = ParseCsv(run.out);
+  ASSERT_EQ(csv.error, "");
+  ASSERT_EQ(csv.records.size(), 402u);
+  std::size_t all_row = 0;
+  for (const auto& topic : {banks::MetRows(), banks::NavRows(), banks::GenRows()}) {
+    for (const banks::QuestionRow& row : topic) {
+      ASSERT_EQ(csv.records[all_row + 1].size(), 8u);
+      EXPECT_EQ(csv.records[all_row + 1][7].text, row.explanation) << "All row " << all_row;
+      ++all_row;
+    }
+  }
+}
 
 // Answer 2 of Gen row 75 and answer 3 of Gen row 85 end with one space; in
 // the combined dump they are rows 297 and 307 and keep that space.
@@ -279,8 +303,19 @@ TEST(BankdumpTrailingSpaces, SurviveInTheCombinedDump) {
 // ---- Usage errors ---------------------------------------------------------
 
 TEST(BankdumpUsage, BadOrMissingBankNameExitsTwoWithOneLineOnStderr) {
-  const std::vector<std::vector<std::string>> cases = {{},   {"Foo"},  {"met"},       {"ALL"},
-                                                       {""}, {"Met "}, {"Met", "Nav"}};
+  const std::vector<std::vector<std::string>> cases = {{},
+                                                       {"Foo"},
+                                                       {"met"},
+                                                       {"ALL"},
+                                                       {""},
+                                                       {"Met "},
+                                                       {"Met", "Nav"},
+                                                       {"--explain"},
+                                                       {"--explain", "Foo"},
+                                                       {"Met", "--explain"},
+                                                       {"--explain", "Met", "Nav"},
+                                                       {"--Explain", "Met"},
+                                                       {"-e", "Met"}};
   for (const std::vector<std::string>& args : cases) {
     const RunResult run = RunBankdump(args);
     const std::string shown = testing::PrintToString(args);
