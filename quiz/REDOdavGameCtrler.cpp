@@ -207,4 +207,8 @@ void REDOdavGameCtrler::AllTopicButton() { ChooseTopic(AllTopicsArray, "Active T
 
 void REDOdavGameCtrler::ExitAppMenuBtn() { platform_.quit.Quit(0); }
 
+QuizView REDOdavGameCtrler::View() const {
+  return QuizView{ActiveArray, RandomNumber, static_cast<int32_t>(RandomNumbersCalledList.size())};
+}
+
 }  // namespace quiz

@@ -13,6 +13,7 @@
 
 #include "banks/question_bank.h"
 #include "quiz/platform.h"
+#include "quiz/quiz_view.h"
 
 namespace quiz {
 
@@ -57,6 +58,10 @@ class REDOdavGameCtrler {
   void GenTopicButton();
   void AllTopicButton();
   void ExitAppMenuBtn();
+
+  // What the scene may read to dress the screen: the active bank, the row on
+  // screen and the draw history's length.  Reading it changes nothing.
+  QuizView View() const;
 
  private:
   friend void RunStartUp(REDOdavGameCtrler& controller);

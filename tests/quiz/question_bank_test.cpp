@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -86,6 +87,28 @@ TEST(QuestionBank, CombinedBankIsThePartsOneAfterTheOther) {
   EXPECT_EQ(all.Get(2, 0), "b1");
 }
 
+// The explanation rides beside the cells: in no cell count, checked by row
+// like a cell, and carried into the combined bank from the topic row.
+TEST(QuestionBank, ExplanationsAreBesideTheGridAndFollowTheirRows) {
+  QuestionBank a("A", 1), b("B", 2);
+  a.SetExplanation(0, "why a0");
+  b.SetExplanation(1, "why b1");  // b row 0 keeps none
+  EXPECT_EQ(a.TotalCellCount(), 7);
+  EXPECT_EQ(a.GetLength(1), 7);
+  EXPECT_EQ(b.Explanation(0), "");
+  for (int32_t row : {-1, 2}) {
+    EXPECT_THROW((void)b.Explanation(row), std::out_of_range) << row;
+    EXPECT_THROW(b.SetExplanation(row, "x"), std::out_of_range) << row;
+  }
+  const std::array<const QuestionBank*, 2> parts = {&a, &b};
+  const QuestionBank all = banks::BuildCombinedBank("All", parts);
+  EXPECT_EQ(all.TotalCellCount(), 21);
+  EXPECT_EQ(all.Explanation(0), "why a0");
+  EXPECT_EQ(all.Explanation(1), "");
+  EXPECT_EQ(all.Explanation(2), "why b1");
+  EXPECT_EQ(all.Explanation(2).data(), b.Explanation(1).data());
+}
+
 // The four banks that the controller owns.
 class ControllerBanks : public ::testing::Test {
  protected:
@@ -147,6 +170,24 @@ TEST_F(ControllerBanks, BanksHoldTheTableRows) {
   const auto met_rows = banks::MetRows();
   for (int r = 0; r < met.RowCount(); ++r)
     for (int c = 0; c < 7; ++c) ASSERT_EQ(met.Get(r, c), met_rows[r].Cell(c));
+}
+
+// Each combined row shows the explanation of the topic row it repeats: the
+// very text of the table row, at both ends of each topic's range.
+TEST_F(ControllerBanks, CombinedRowsCarryTheExplanationOfTheirTopicRow) {
+  struct Case {
+    int all_row;
+    std::span<const banks::QuestionRow> topic;
+    int topic_row;
+  };
+  const Case cases[] = {{0, banks::MetRows(), 0},   {114, banks::MetRows(), 114},
+                        {115, banks::NavRows(), 0}, {221, banks::NavRows(), 106},
+                        {222, banks::GenRows(), 0}, {400, banks::GenRows(), 178}};
+  for (const Case& c : cases) {
+    const std::string_view want = c.topic[static_cast<std::size_t>(c.topic_row)].explanation;
+    EXPECT_EQ(all.Explanation(c.all_row), want) << "All row " << c.all_row;
+    EXPECT_EQ(all.Explanation(c.all_row).data(), want.data()) << "All row " << c.all_row;
+  }
 }
 
 }  // namespace
