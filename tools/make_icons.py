@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""Draws the app's icons (ui/icons/icon-192.png and icon-512.png).
+"""Draws the app's icons (ui/icons/icon-192.png, icon-512.png and the
+maskable icon-maskable-512.png).
 
 A white light aircraft seen from above, its propeller in the quiz's green,
-on a grey disc over the app's dark theme colour, full bleed so that
-launchers may crop it to any shape.  Plain Python:
+on a grey disc over the app's dark theme colour.  The maskable icon fills
+the whole square with the disc's grey and keeps the aircraft inside the
+central circle of 80% of the width, the part that every launcher's mask
+keeps.  Plain Python:
 polygons are filled with anti-aliased edges (exact horizontal coverage, four
 sample rows per pixel) and written as 8-bit RGBA PNG with zlib.
 
@@ -71,10 +74,23 @@ def coverage(polygon, size):
     return grid
 
 
-def render(size):
-    pixels = [[list(BACKGROUND) for _ in range(size)] for _ in range(size)]
-    layers = [(circle(0.5, 0.5, 0.44), DISC), (WINGS, PLANE),
-              (TAILPLANE, PLANE), (FUSELAGE, PLANE), (STRIPE, ACCENT)]
+# The aircraft's reach from the centre is 0.42 of the width (the wing tips);
+# scaled by this it stays inside the maskable safe circle of radius 0.40.
+MASKABLE_SCALE = 0.78
+
+
+def scaled(polygon, factor):
+    return [(0.5 + (x - 0.5) * factor, 0.5 + (y - 0.5) * factor) for x, y in polygon]
+
+
+def render(size, maskable=False):
+    background = DISC if maskable else BACKGROUND
+    pixels = [[list(background) for _ in range(size)] for _ in range(size)]
+    plane = [(WINGS, PLANE), (TAILPLANE, PLANE), (FUSELAGE, PLANE), (STRIPE, ACCENT)]
+    if maskable:
+        layers = [(scaled(shape, MASKABLE_SCALE), colour) for shape, colour in plane]
+    else:
+        layers = [(circle(0.5, 0.5, 0.44), DISC)] + plane
     for polygon, colour in layers:
         grid = coverage(polygon, size)
         for y in range(size):
@@ -85,11 +101,15 @@ def render(size):
                 p = pixels[y][x]
                 for i in range(3):
                     p[i] = p[i] + (colour[i] - p[i]) * c
+    # Opaque RGB rows, each stored as its difference from the row above (PNG
+    # filter "Up"), which the flat areas of the drawing compress best with.
     raw = bytearray()
+    previous = bytes(3 * size)
     for row in pixels:
-        raw.append(0)  # filter type: none
-        for r, g, b in row:
-            raw += bytes((round(r), round(g), round(b), 255))
+        line = bytes(round(v) for p in row for v in p)
+        raw.append(2)
+        raw += bytes((a - b) & 0xFF for a, b in zip(line, previous))
+        previous = line
     return bytes(raw)
 
 
@@ -97,7 +117,7 @@ def png(size, raw):
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0)  # 8-bit RGB
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
@@ -106,11 +126,12 @@ def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "ui", "icons")
     os.makedirs(out_dir, exist_ok=True)
-    for size in (192, 512):
-        path = os.path.join(out_dir, f"icon-{size}.png")
+    for name, size, maskable in (("icon-192.png", 192, False), ("icon-512.png", 512, False),
+                                 ("icon-maskable-512.png", 512, True)):
+        path = os.path.join(out_dir, name)
         with open(path, "wb") as f:
-            f.write(png(size, render(size)))
-        print(f"{path}: {size}x{size}")
+            f.write(png(size, render(size, maskable)))
+        print(f"{path}: {size}x{size}, {os.path.getsize(path)} bytes")
 
 
 if __name__ == "__main__":

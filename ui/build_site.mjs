@@ -14,9 +14,19 @@ export const SCENE_FILES = [
   'index.html',
   'style.css',
   'main.js',
+  'announcer.js',
+  'keys.js',
+  'load_failure.js',
+  'menu_cues.js',
+  'offline.js',
+  'page.js',
+  'question_cues.js',
+  'quiz_bridge.js',
+  'taps.js',
   'manifest.webmanifest',
   'icons/icon-192.png',
   'icons/icon-512.png',
+  'icons/icon-maskable-512.png',
 ];
 
 export const SERVICE_WORKER = 'sw.js';

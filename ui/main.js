@@ -1,19 +1,107 @@
-// The page's loader: starts the compiled quiz (whose C++ host binds the scene
-// and handles every tap) and registers the service worker that keeps the app
-// usable offline.  Nothing else of the app lives in JavaScript.
+// The page's loader: loads the compiled quiz, wires the page adapter, the
+// taps, the keyboard and the scene's cues to it, and starts it.  When the
+// quiz cannot load, it says what failed and offers to try again.  The
+// service worker that keeps the app usable offline is registered here too.
 
-import createQuizModule from './ppl_quiz.js';
+import { createAnnouncer } from './announcer.js';
+import { attachKeys } from './keys.js';
+import { showLoadFailure } from './load_failure.js';
+import { createMenuCues } from './menu_cues.js';
+import { registerOffline } from './offline.js';
+import { createPage } from './page.js';
+import { createQuestionCues } from './question_cues.js';
+import { createQuizBridge } from './quiz_bridge.js';
+import { createTaps } from './taps.js';
 
-createQuizModule().catch((error) => {
-  console.error(`The quiz could not start: ${error}`);
-  const question = document.getElementById('QuestionText');
-  if (question) question.textContent = 'The quiz could not start in this browser.';
-});
+const byId = (id) => document.getElementById(id);
+const DRAWING = new Set(['NextButton', 'MetTopicButton', 'NavTopicButton', 'GenTopicButton',
+  'AllTopicButton']);
+const ANSWERING = new Set(['Answer1Button', 'Answer2Button', 'Answer3Button', 'Answer4Button']);
 
-if ('serviceWorker' in navigator) {
-  window.addEventListener('load', () => {
-    navigator.serviceWorker.register('./sw.js').catch((error) => {
-      console.warn(`Offline use is not available: ${error}`);
-    });
+async function start() {
+  if (typeof WebAssembly !== 'object') {
+    showLoadFailure({ browser: true });
+    return;
+  }
+  let createQuizModule;
+  try {
+    ({ default: createQuizModule } = await import('./ppl_quiz.js'));
+  } catch (error) {
+    showLoadFailure({ file: 'ppl_quiz.js', error });
+    return;
+  }
+
+  const controlOf = new Map();  // control element -> its number in the quiz
+  let quiz = null;
+  let ended = false;
+  const announce = createAnnouncer(byId('Announcer'));
+
+  function end() {
+    ended = true;
+    quiz?.end();
+    window.close();
+    byId('QuizScreen').hidden = true;
+    byId('TopicMenu').hidden = true;
+    byId('EndedScreen').hidden = false;
+    document.title = 'Quiz ended - PPL Exam Drill';
+    byId('RestartButton').focus();
+  }
+
+  // One tap on one control, then the scene's cues catch up with it.
+  let questionCues = null;
+  let menuCues = null;
+  function deliver(control, element) {
+    if (ended || !quiz) return;
+    quiz.tap(control);
+    if (ended) return;
+    const handler = element.dataset.handler;
+    questionCues.refresh({ answered: ANSWERING.has(handler), drew: DRAWING.has(handler) });
+    menuCues.refresh();
+  }
+
+  const taps = createTaps({ deliver, menuOpen: () => quiz?.menuOpen() ?? false });
+  const page = createPage({
+    onQuit: end,
+    onBind: (control, element) => {
+      controlOf.set(element, control);
+      taps.bind(control, element);
+    },
   });
+
+  let module;
+  try {
+    module = await createQuizModule({ page });
+  } catch (error) {
+    showLoadFailure({ file: 'ppl_quiz.wasm', error });
+    return;
+  }
+  quiz = createQuizBridge(module);
+  questionCues = createQuestionCues({ quiz, announce });
+  const close = byId('MenuCloseBtn');
+  menuCues = createMenuCues({
+    quiz,
+    closeMenu: () => deliver(controlOf.get(close), close),
+  });
+
+  // A tap on the dimmed backdrop, outside the panel, closes the menu.
+  byId('TopicMenu').addEventListener('click', (event) => {
+    if (event.target.closest('.menu-panel') || !controlOf.has(close)) return;
+    taps.tapAs(controlOf.get(close), close, event);
+  });
+  attachKeys({
+    press: (element) => {
+      if (controlOf.has(element)) deliver(controlOf.get(element), element);
+    },
+    menuOpen: () => quiz.menuOpen(),
+    ended: () => ended,
+  });
+  byId('RestartButton').addEventListener('click', () => window.location.reload());
+
+  quiz.start();
+  questionCues.refresh();
+  menuCues.refresh();
+  byId('QuizMain').removeAttribute('aria-busy');
 }
+
+start();
+registerOffline();

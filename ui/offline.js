@@ -1,0 +1,21 @@
+// Registers the service worker that keeps the app usable offline, and says
+// once, quietly, when it has cached the app for the first time.
+
+export function registerOffline() {
+  if (!('serviceWorker' in navigator)) return;
+  const firstInstall = !navigator.serviceWorker.controller;
+  window.addEventListener('load', async () => {
+    try {
+      await navigator.serviceWorker.register('./sw.js');
+    } catch (error) {
+      console.warn(`Offline use is not available: ${error}`);
+      return;
+    }
+    if (!firstInstall) return;
+    await navigator.serviceWorker.ready;
+    const notice = document.getElementById('OfflineNotice');
+    notice.hidden = false;
+    notice.textContent = 'The quiz now works offline.';
+    setTimeout(() => { notice.hidden = true; }, 6000);
+  });
+}
