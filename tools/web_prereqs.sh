@@ -5,7 +5,9 @@
 #
 #   . tools/web_prereqs.sh
 #   ensure_web_prereqs build          # Emscripten, CMake, Ninja, Node.js
-#   ensure_web_prereqs build test     # ... and npm, Chromium, fonts
+#   ensure_web_prereqs serve          # npm and the web server's packages (ui/)
+#   ensure_web_prereqs build test     # ... and npm, Chromium, fonts, and the
+#                                     # server's packages (the tests serve the app)
 
 # The toolchain file that the wasm preset names: Debian's Emscripten.
 PPL_EMSCRIPTEN_TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
@@ -16,8 +18,20 @@ ppl_have_package() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
 }
 
+# The packages of the web server (ui/serve.mjs), exactly as ui/package-lock.json
+# locks them; installed again only when the lock changes.
+ppl_ensure_server_packages() {
+  local ui lock_hash stamp
+  ui="$(cd "$(dirname "${BASH_SOURCE[0]}")/../ui" && pwd)"
+  lock_hash="$(sha256sum "$ui/package-lock.json" | cut -d' ' -f1)"
+  stamp="$ui/node_modules/.installed-lock"
+  [[ "$(cat "$stamp" 2>/dev/null)" == "$lock_hash" ]] && return 0
+  (cd "$ui" && npm ci --no-audit --no-fund --loglevel=error) || return 1
+  echo "$lock_hash" >"$stamp"
+}
+
 ensure_web_prereqs() {
-  local missing=() need
+  local missing=() need server=0
   for need in "$@"; do
     case "$need" in
       build)
@@ -27,8 +41,13 @@ ensure_web_prereqs() {
         # Any Node.js will do (the machine's own, or Debian's).
         command -v node >/dev/null || missing+=(nodejs)
         ;;
+      serve)
+        command -v npm >/dev/null || missing+=(npm)
+        server=1
+        ;;
       test)
         command -v npm >/dev/null || missing+=(npm)
+        server=1
         command -v chromium >/dev/null || command -v chromium-browser >/dev/null \
           || [[ -n "${CHROMIUM:-}" ]] || missing+=(chromium)
         # Glyphs for the scene's text and its ✓ / ✗ marks in screenshots.
@@ -37,15 +56,17 @@ ensure_web_prereqs() {
       *) echo "ensure_web_prereqs: unknown need '$need'" >&2; return 2 ;;
     esac
   done
-  ((${#missing[@]})) || return 0
-
-  if [[ "$(id -u)" != 0 ]]; then
-    echo "Missing packages: ${missing[*]}" >&2
-    echo "Install them with: sudo apt-get install ${missing[*]}" >&2
-    return 1
+  if ((${#missing[@]})); then
+    if [[ "$(id -u)" != 0 ]]; then
+      echo "Missing packages: ${missing[*]}" >&2
+      echo "Install them with: sudo apt-get install ${missing[*]}" >&2
+      return 1
+    fi
+    echo "Installing ${missing[*]} with apt-get ..." >&2
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
   fi
-  echo "Installing ${missing[*]} with apt-get ..." >&2
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+  ((server)) || return 0
+  ppl_ensure_server_packages
 }

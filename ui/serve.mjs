@@ -1,16 +1,104 @@
-// A small static web server for the app's folder of files, with the content
-// types that the browser needs (application/wasm for the module's streaming
-// compile, application/manifest+json for the manifest).
+// The web server for the app's folder of static files: serve-static (ETag,
+// Last-Modified and 304s) behind compression
+// (brotli or gzip for the text types and the .wasm), with the page's own
+// Content-Security-Policy plus frame-ancestors 'none' on every answer.
 //
 //   node ui/serve.mjs build/wasm/site        # http://127.0.0.1:8080/
 //   PORT=9000 node ui/serve.mjs DIR          # another port; PORT=0 picks a free one
 //   HOST=0.0.0.0 node ui/serve.mjs DIR       # reachable from other machines
+//
+// Its packages are pinned in ui/package-lock.json (`npm ci` in ui/; ./run
+// does that when they are missing).
 
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import compression from 'compression';
+import serveStatic from 'serve-static';
+
+// How long a client may take to send its request headers, and its whole
+// request, before the server answers 408 and closes the connection; a
+// connection that goes quiet for IDLE_TIMEOUT_MS is closed.  These keep
+// half-sent requests from holding sockets for ever.
+export const HEADERS_TIMEOUT_MS = 10_000;
+export const REQUEST_TIMEOUT_MS = 20_000;
+export const IDLE_TIMEOUT_MS = 60_000;
+// More connections than any few phones open; past it new ones are dropped
+// before they use up the process's file descriptors.
+export const MAX_CONNECTIONS = 512;
+
+// The policy of the page's <meta http-equiv="Content-Security-Policy"> in
+// `html`, or null.  The server sends the same policy as a header, so that
+// the two cannot drift apart, and adds what only a header can say.
+export function metaContentSecurityPolicy(html) {
+  for (const [tag] of html.matchAll(/<meta\b[^>]*>/gi)) {
+    const attrs = {};
+    for (const m of tag.matchAll(/([\w-]+)\s*=\s*(?:"([^"]*)"|'([^']*)')/g)) {
+      attrs[m[1].toLowerCase()] = m[2] ?? m[3];
+    }
+    if (attrs['http-equiv']?.toLowerCase() === 'content-security-policy' && attrs.content) {
+      return attrs.content
+        .replace(/&quot;/g, '"').replace(/&#0*39;|&apos;/g, "'").replace(/&amp;/g, '&')
+        .trim();
+    }
+  }
+  return null;
+}
+
+// The page's policy plus frame-ancestors 'none' (which browsers ignore in a
+// meta element): no other site may frame the app.
+export function headerContentSecurityPolicy(metaPolicy) {
+  const directives = metaPolicy.split(';').map((d) => d.trim())
+    .filter((d) => d && !/^frame-ancestors\b/i.test(d));
+  return [...directives, "frame-ancestors 'none'"].join('; ');
+}
+
+function sitePolicy(root) {
+  const index = path.join(root, 'index.html');
+  const policy = metaContentSecurityPolicy(fs.readFileSync(index, 'utf8'));
+  if (!policy) throw new Error(`${index} has no <meta http-equiv="Content-Security-Policy">`);
+  return headerContentSecurityPolicy(policy);
+}
+
+// The path of a request target, still percent-encoded, with its query; or
+// null for a target that names no file of the site (an unparsable absolute
+// URL, `*`, a path that climbs out of the folder with `..` in any encoding,
+// an encoded slash or backslash, a NUL, a bad percent-encoding).
+export function safeTarget(target) {
+  let pathname;
+  let search = '';
+  if (target.startsWith('/')) {
+    const end = target.search(/[?#]/);
+    pathname = end < 0 ? target : target.slice(0, end);
+    if (end >= 0 && target[end] === '?') search = target.slice(end).replace(/#.*/s, '');
+  } else {
+    // The absolute form that a proxy sends: http://host/path.
+    try {
+      const url = new URL(target);
+      if (url.protocol !== 'http:' && url.protocol !== 'https:') return null;
+      pathname = url.pathname;
+      search = url.search;
+    } catch {
+      return null;
+    }
+  }
+  if (/%2f|%5c/i.test(pathname)) return null;
+  let decoded;
+  try {
+    decoded = decodeURIComponent(pathname);
+  } catch {
+    return null;
+  }
+  if (decoded.includes('\0') || decoded.includes('\\')) return null;
+  if (decoded.split('/').includes('..')) return null;
+  return pathname + search;
+}
+
+// The types that the browser is strict about (application/wasm for the
+// module's streaming compile, application/manifest+json for the manifest,
+// text/javascript for module scripts); mime-db's for every other file.
 export const CONTENT_TYPES = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
@@ -18,75 +106,135 @@ export const CONTENT_TYPES = {
   '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
   '.webmanifest': 'application/manifest+json',
-  '.json': 'application/json',
-  '.png': 'image/png',
-  '.svg': 'image/svg+xml',
-  '.ico': 'image/x-icon',
-  '.txt': 'text/plain; charset=utf-8',
+  '.json': 'application/json; charset=utf-8',
 };
 
-// The file that `urlPath` names below `root`, or null when it names none.
-function resolveFile(root, urlPath) {
-  let decoded;
-  try {
-    decoded = decodeURIComponent(urlPath);
-  } catch {
-    return null;
+const SECURITY_HEADERS = {
+  'X-Content-Type-Options': 'nosniff',
+  'Referrer-Policy': 'no-referrer',
+  // For browsers that predate frame-ancestors.
+  'X-Frame-Options': 'DENY',
+};
+
+function answerPlain(res, status, text) {
+  if (res.headersSent) {
+    // A file that failed part-way through: the only honest answer left is
+    // to cut the connection.
+    res.destroy();
+    return;
   }
-  if (decoded.includes('\0')) return null;
-  const file = path.resolve(root, `.${path.posix.normalize(`/${decoded}`)}`);
-  if (file !== root && !file.startsWith(root + path.sep)) return null;
-  try {
-    const stat = fs.statSync(file);
-    if (stat.isDirectory()) {
-      const index = path.join(file, 'index.html');
-      return fs.statSync(index).isFile() ? index : null;
+  res.statusCode = status;
+  res.setHeader('Content-Type', 'text/plain; charset=utf-8');
+  res.setHeader('Cache-Control', 'no-store');
+  res.end(`${text}\n`);
+}
+
+function statusText(status) {
+  return http.STATUS_CODES[status] ?? 'Error';
+}
+
+function createHandler(root) {
+  const policy = sitePolicy(root);
+  const files = serveStatic(root, {
+    index: ['index.html'],
+    etag: true,
+    lastModified: true,
+    // Every file is revalidated (cheap, with the ETag), so a new build,
+    // sw.js above all, is seen at once; offline use is the service
+    // worker's job.
+    cacheControl: false,
+    // No ranges: the app never asks for one, and a compressed answer to a
+    // range would be wrong.
+    acceptRanges: false,
+    dotfiles: 'ignore',
+    redirect: false,
+    fallthrough: false,
+    setHeaders(res, file) {
+      const type = CONTENT_TYPES[path.extname(file).toLowerCase()];
+      if (type) res.setHeader('Content-Type', type);
+      res.setHeader('Cache-Control', 'no-cache');
+      // On 304s too, where compression does not add it.
+      res.setHeader('Vary', 'Accept-Encoding');
+    },
+  });
+  // Compresses what mime-db calls compressible (HTML, CSS, JavaScript,
+  // JSON, the manifest, wasm, SVG), however small.
+  const compress = compression({ threshold: 0 });
+
+  return (req, res) => {
+    for (const [name, value] of Object.entries(SECURITY_HEADERS)) res.setHeader(name, value);
+    res.setHeader('Content-Security-Policy', policy);
+    if (req.method !== 'GET' && req.method !== 'HEAD') {
+      res.setHeader('Allow', 'GET, HEAD');
+      answerPlain(res, 405, statusText(405));
+      return;
     }
-    return stat.isFile() ? file : null;
-  } catch {
-    return null;
-  }
+    const target = safeTarget(req.url);
+    if (target === null) {
+      answerPlain(res, 400, statusText(400));
+      return;
+    }
+    req.url = target;
+    const done = (err) => {
+      const status = err?.statusCode ?? err?.status ?? 500;
+      if (status >= 500) console.error(`serve: ${req.method} ${target}: ${err?.stack ?? err}`);
+      answerPlain(res, status, statusText(status));
+    };
+    compress(req, res, (err) => {
+      if (err) return done(err);
+      files(req, res, done);
+    });
+  };
 }
 
 // Starts serving; `root` may be changed later with setRoot (the browser
 // tests use this to deploy a second build at the same address).
 export function startServer({ root, host = '127.0.0.1', port = 8080 }) {
-  let base = path.resolve(root);
-  const server = http.createServer((req, res) => {
-    if (req.method !== 'GET' && req.method !== 'HEAD') {
-      res.writeHead(405, { Allow: 'GET, HEAD', 'Content-Type': 'text/plain' });
-      res.end('Method not allowed\n');
+  let handler = createHandler(path.resolve(root));
+  const server = http.createServer({
+    headersTimeout: HEADERS_TIMEOUT_MS,
+    requestTimeout: REQUEST_TIMEOUT_MS,
+    // How often the two timeouts above are checked (30 s by default).
+    connectionsCheckingInterval: 1000,
+  }, (req, res) => {
+    try {
+      handler(req, res);
+    } catch (err) {
+      console.error(`serve: ${req.method} ${req.url}: ${err?.stack ?? err}`);
+      answerPlain(res, 500, statusText(500));
+    }
+  });
+  server.timeout = IDLE_TIMEOUT_MS;
+  server.maxConnections = MAX_CONNECTIONS;
+  // A request that the HTTP parser refuses (bad syntax, headers too large,
+  // a timeout): answer it when nothing has been written on the connection
+  // yet (else the answer could land inside an earlier one), and close it.
+  server.on('clientError', (err, socket) => {
+    if (!socket.writable || socket.bytesWritten > 0 || err.code === 'ECONNRESET') {
+      socket.destroy();
       return;
     }
-    const urlPath = new URL(req.url, 'http://localhost').pathname;
-    const file = resolveFile(base, urlPath);
-    if (!file) {
-      res.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' });
-      res.end('Not found\n');
-      return;
-    }
-    const type = CONTENT_TYPES[path.extname(file).toLowerCase()] ?? 'application/octet-stream';
-    const body = fs.readFileSync(file);
-    res.writeHead(200, {
-      'Content-Type': type,
-      'Content-Length': body.length,
-      // Always revalidate, so a new build is seen; offline use is the
-      // service worker's job.
-      'Cache-Control': 'no-cache',
-      'X-Content-Type-Options': 'nosniff',
-    });
-    res.end(req.method === 'HEAD' ? undefined : body);
+    const status = err.code === 'HPE_HEADER_OVERFLOW' ? 431
+      : err.code === 'ERR_HTTP_REQUEST_TIMEOUT' ? 408 : 400;
+    socket.end(`HTTP/1.1 ${status} ${statusText(status)}\r\nConnection: close\r\nContent-Length: 0\r\n\r\n`);
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, host, () => {
+      server.off('error', reject);
+      // Once listening, an error (say, too many open files on accept) is
+      // logged: it must not end the process for every other client.
+      server.on('error', (err) => console.error(`serve: ${err?.stack ?? err}`));
       const address = server.address();
       const shownHost = address.family === 'IPv6' ? `[${address.address}]` : address.address;
       resolve({
         server,
         url: `http://${shownHost}:${address.port}/`,
-        setRoot(dir) { base = path.resolve(dir); },
-        close: () => new Promise((done) => server.close(done)),
+        setRoot(dir) { handler = createHandler(path.resolve(dir)); },
+        close: () => new Promise((done) => {
+          server.close(done);
+          server.closeIdleConnections?.();
+        }),
       });
     });
   });
