@@ -24,9 +24,10 @@ void page_set_hidden(int element, int hidden);
 int page_is_hidden(int element);
 
 // The scene's controls (<button data-handler="...">) in document order, and
-// whether control `control` names the handler `name`.
+// the handler name that control `control` gives: written as UTF-8 into
+// `buffer` (at most `capacity` bytes), its full length in bytes returned.
 int page_control_count();
-int page_control_names(int control, const char* name, int length);
+int page_control_handler(int control, char* buffer, int capacity);
 // Binds a control to the quiz's handler with this index; the page then
 // delivers its taps with quiz_tap(control).
 void page_bind_control(int control, int handler);

@@ -31,7 +31,7 @@ export function createPage({ onQuit, onBind }) {
     setHidden(element, hidden) { elements[element].hidden = hidden; },
     isHidden(element) { return elements[element].hidden; },
     controlCount() { return controls.length; },
-    controlNames(control, name) { return controls[control].dataset.handler === name; },
+    controlHandler(control) { return controls[control].dataset.handler ?? ''; },
     bindControl(control) { onBind(control, controls[control]); },
     log(error, line) {
       if (error) console.error(line);

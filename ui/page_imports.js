@@ -22,8 +22,10 @@ mergeInto(LibraryManager.library, {
   page_control_count: function () {
     return Module.page.controlCount();
   },
-  page_control_names: function (control, name, length) {
-    return Module.page.controlNames(control, UTF8ToString(name, length)) ? 1 : 0;
+  page_control_handler: function (control, buffer, capacity) {
+    var name = Module.page.controlHandler(control);
+    stringToUTF8(name, buffer, capacity);
+    return lengthBytesUTF8(name);
   },
   page_bind_control: function (control, handler) {
     Module.page.bindControl(control, handler);

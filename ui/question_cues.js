@@ -49,6 +49,14 @@ export function createQuestionCues({ quiz, announce }) {
     place.setAttribute('aria-label', total > 0 ? `Question ${n} of ${total}` : '');
   }
 
+  // Where the question scrolls on its own (beside the answers in a low
+  // landscape window), a keyboard can reach it to scroll it.
+  function keepQuestionReachable() {
+    if (question.scrollHeight > question.clientHeight + 1) question.tabIndex = 0;
+    else question.removeAttribute('tabindex');
+  }
+  window.addEventListener('resize', keepQuestionReachable);
+
   // A new question starts at the top of the screen, and the screen reader
   // hears it.
   function presentNewQuestion() {
@@ -64,6 +72,7 @@ export function createQuestionCues({ quiz, announce }) {
       const result = markAnswers();
       const why = showExplanation(result);
       showPlace();
+      keepQuestionReachable();
       if (drew) presentNewQuestion();
       else if (answered && result) {
         announce(result === 'right' ? (why ? `Correct.  ${why}` : 'Correct') : 'Wrong');

@@ -61,8 +61,7 @@ EMSCRIPTEN_KEEPALIVE const char* quiz_explanation() {
 }
 
 EMSCRIPTEN_KEEPALIVE int quiz_explanation_length() {
-  return g_host != nullptr ? static_cast<int>(g_host->Controller().View().Explanation().size())
-                           : 0;
+  return g_host != nullptr ? static_cast<int>(g_host->Controller().View().Explanation().size()) : 0;
 }
 
 }  // extern "C"

@@ -68,6 +68,14 @@ AnswerCue CueFromColor(const DomImage& background) {
   return c.g > c.r ? AnswerCue::kRight : AnswerCue::kWrong;
 }
 
+// The handler name that a control gives; names longer than any handler's
+// come back cut short, which matches no handler either.
+std::string ControlHandlerName(int control) {
+  char buffer[64];
+  const int length = page_control_handler(control, buffer, static_cast<int>(sizeof buffer));
+  return std::string(buffer, static_cast<std::size_t>(std::clamp(length, 0, 63)));
+}
+
 }  // namespace
 
 SceneHost::SceneHost() : random_(CryptoSeed()), controller_(quiz::Platform{random_, log_, quit_}) {}
@@ -116,18 +124,17 @@ void SceneHost::BindControls() {
   control_handlers_.assign(static_cast<std::size_t>(std::max(count, 0)), -1);
   std::array<bool, kHandlerCount> bound{};
   for (int control = 0; control < count; ++control) {
-    for (int h = 0; h < kHandlerCount; ++h) {
-      const char* name = kHandlers[h].first;
-      if (page_control_names(control, name, static_cast<int>(std::strlen(name))) != 0) {
-        control_handlers_[static_cast<std::size_t>(control)] = h;
-        bound[static_cast<std::size_t>(h)] = true;
-        page_bind_control(control, h);
-        break;
-      }
+    const std::string name = ControlHandlerName(control);
+    const auto entry = std::find_if(std::begin(kHandlers), std::end(kHandlers),
+                                    [&](const auto& handler) { return name == handler.first; });
+    if (entry == std::end(kHandlers)) {
+      LogError("scene control names no handler of the quiz: " + name);
+      continue;
     }
-    if (control_handlers_[static_cast<std::size_t>(control)] < 0) {
-      LogError("scene control " + std::to_string(control) + " names no handler of the quiz");
-    }
+    const int h = static_cast<int>(entry - std::begin(kHandlers));
+    control_handlers_[static_cast<std::size_t>(control)] = h;
+    bound[static_cast<std::size_t>(h)] = true;
+    page_bind_control(control, h);
   }
   for (int h = 0; h < kHandlerCount; ++h) {
     if (!bound[static_cast<std::size_t>(h)]) {

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { after, before, describe, test } from 'node:test';
 
 import { CACHE_PREFIX, listFiles, writeServiceWorker } from '../../ui/build_site.mjs';
@@ -12,6 +13,7 @@ import { startServer } from '../../ui/serve.mjs';
 import {
   BANK_ROWS, MENU_OBJECTS, REPO, SITE_DIR, closeOwnServer, launchBrowser, openApp,
   pollPage, readScene, rolledIndex, screenshot, startApp,
+  tap,
 } from './lib/harness.mjs';
 
 let browser;
@@ -19,8 +21,8 @@ before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); await closeOwnServer(); });
 
 async function openMenuAndExit(page) {
-  await page.tap('#TopicSelectButton');
-  await page.tap('#MenuExitButton');
+  await tap(page, '#TopicSelectButton');
+  await tap(page, '#MenuExitButton');
 }
 
 describe('exit', () => {
@@ -29,9 +31,9 @@ describe('exit', () => {
     try {
       const { page, log } = app;
       // Pick another topic and answer, so that the new run visibly starts over.
-      await page.tap('#TopicSelectButton');
-      await page.tap('#MenuGenBtn');
-      await page.tap('[data-handler="Answer2Button"]');
+      await tap(page, '#TopicSelectButton');
+      await tap(page, '#MenuGenBtn');
+      await tap(page, '[data-handler="Answer2Button"]');
 
       const from = log.mark();
       await openMenuAndExit(page);
@@ -57,7 +59,7 @@ describe('exit', () => {
 
       // A new run is a fresh load: the combined bank, the menu closed.
       const restart = log.mark();
-      await page.tap('#RestartButton');
+      await tap(page, '#RestartButton');
       await log.waitForLine('Total Questions: 401', restart);
       const lines = log.lines(restart);
       assert.equal(lines.length, 2, JSON.stringify(lines));
@@ -95,27 +97,96 @@ describe('exit', () => {
   });
 });
 
+function paeth(left, up, upLeft) {
+  const p = left + up - upLeft;
+  const [dl, du, dul] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - upLeft)];
+  if (dl <= du && dl <= dul) return left;
+  return du <= dul ? up : upLeft;
+}
+
+// An 8-bit RGB or RGBA PNG as rows of pixels (the icons the build draws).
+function decodePng(bytes) {
+  assert.equal(bytes.subarray(1, 4).toString('latin1'), 'PNG');
+  let at = 8;
+  let width = 0;
+  let height = 0;
+  let channels = 0;
+  const data = [];
+  while (at < bytes.length) {
+    const length = bytes.readUInt32BE(at);
+    const type = bytes.subarray(at + 4, at + 8).toString('latin1');
+    const body = bytes.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      assert.equal(body[8], 8, 'bit depth');
+      channels = { 2: 3, 6: 4 }[body[9]];
+      assert.ok(channels, `colour type ${body[9]}`);
+    } else if (type === 'IDAT') data.push(body);
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const rows = [];
+  let previous = Buffer.alloc(stride);
+  for (let y = 0; y < height; y += 1) {
+    const filter = raw[y * (stride + 1)];
+    const line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; i += 1) {
+      const left = i >= channels ? line[i - channels] : 0;
+      const up = previous[i];
+      const upLeft = i >= channels ? previous[i - channels] : 0;
+      const predictor = [0, left, up, (left + up) >> 1, paeth(left, up, upLeft)][filter];
+      assert.ok(predictor !== undefined, `filter ${filter}`);
+      line[i] = (line[i] + predictor) & 0xff;
+    }
+    rows.push(line);
+    previous = line;
+  }
+  const pixel = (x, y) => [...rows[y].subarray(x * channels, x * channels + 3)];
+  return { width, height, pixel };
+}
+
+// A maskable icon keeps its drawing inside the central circle of 80% of the
+// width: outside it every pixel is the full-bleed background.
+function assertDrawnInsideSafeZone(image, name) {
+  const background = image.pixel(0, 0).join();
+  const centre = image.width / 2;
+  let drawn = 0;
+  for (let y = 0; y < image.height; y += 1) {
+    for (let x = 0; x < image.width; x += 1) {
+      const outside = Math.hypot(x + 0.5 - centre, y + 0.5 - centre) > 0.4 * image.width;
+      const plain = image.pixel(x, y).join() === background;
+      if (outside) assert.ok(plain, `${name}: pixel ${x},${y} outside the safe zone is drawn`);
+      else if (!plain) drawn += 1;
+    }
+  }
+  assert.ok(drawn > image.width * image.height * 0.05, `${name}: the drawing is missing`);
+}
+
 describe('installable and offline', () => {
-  test('the manifest names the app, its icons, standalone and portrait', async () => {
+  test('the manifest names the app, its icons (one maskable), standalone, any orientation', async () => {
     const app = await openApp(browser, { goto: false });
     try {
       const response = await app.page.goto(new URL('manifest.webmanifest', app.url).href);
-      assert.equal(response.headers()['content-type'], 'application/manifest+json');
+      assert.match(response.headers()['content-type'], /^application\/manifest\+json(;|$)/);
       const manifest = await response.json();
       for (const field of ['name', 'short_name', 'id', 'scope', 'start_url', 'theme_color', 'background_color']) {
         assert.ok(manifest[field], `manifest.${field}`);
       }
       assert.equal(manifest.display, 'standalone');
-      assert.equal(manifest.orientation, 'portrait');
-      const sizes = manifest.icons.map((icon) => icon.sizes).sort();
-      assert.deepEqual(sizes, ['192x192', '512x512']);
+      // The scene has a landscape layout, so the app does not lock portrait.
+      assert.ok(!manifest.orientation || manifest.orientation === 'any', manifest.orientation);
+      const icons = manifest.icons.map((icon) => `${icon.sizes} ${icon.purpose}`).sort();
+      assert.deepEqual(icons, ['192x192 any', '512x512 any', '512x512 maskable']);
       for (const icon of manifest.icons) {
         const png = await app.page.request.get(new URL(icon.src, response.url()).href);
         assert.equal(png.headers()['content-type'], 'image/png');
-        const body = await png.body();
+        const image = decodePng(await png.body());
         const [w, h] = icon.sizes.split('x').map(Number);
-        assert.equal(body.readUInt32BE(16), w, `${icon.src} width`);
-        assert.equal(body.readUInt32BE(20), h, `${icon.src} height`);
+        assert.equal(image.width, w, `${icon.src} width`);
+        assert.equal(image.height, h, `${icon.src} height`);
+        if (icon.purpose === 'maskable') assertDrawnInsideSafeZone(image, icon.src);
       }
       const wasm = await app.page.request.get(new URL('ppl_quiz.wasm', app.url).href);
       assert.equal(wasm.headers()['content-type'], 'application/wasm');
@@ -149,7 +220,7 @@ describe('installable and offline', () => {
       assert.equal(scene.topic, 'Active Topic: All');
       assert.notEqual(scene.question, '');
       const next = log.mark();
-      await page.tap('[data-handler="NextButton"]');
+      await tap(page, '[data-handler="NextButton"]');
       await log.waitFor((e) => rolledIndex(e.text) !== null, next, 'a draw');
       assert.deepEqual(log.errors(), []);
       assert.deepEqual(log.pageErrors, []);

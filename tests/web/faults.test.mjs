@@ -7,6 +7,7 @@ import { after, before, test } from 'node:test';
 
 import {
   MENU_OBJECTS, closeOwnServer, launchBrowser, openApp, readScene, rolledIndex,
+  tap,
 } from './lib/harness.mjs';
 
 let browser;
@@ -42,18 +43,18 @@ test('an unbound answer label: the handler stops at it, logs the error, and the 
 
     // Next draws (that step is before the fault), then stops at the colours.
     const from = log.mark();
-    await page.tap('[data-handler="NextButton"]');
+    await tap(page, '[data-handler="NextButton"]');
     await log.waitFor((e) => e.type === 'error' && e.text.startsWith('NextButton stopped'), from, 'the Next error');
     assert.notEqual(rolledIndex(log.lines(from)[0]), null);
     assert.equal(log.errors(from)[0], 'NextButton stopped: widget reference Answer3Text is not bound');
 
     // The menu needs no answer label: it works as ever.
     const menuFrom = log.mark();
-    await page.tap('#TopicSelectButton');
+    await tap(page, '#TopicSelectButton');
     const hidden = await page.evaluate(
       (ids) => ids.map((id) => document.getElementById(id).hidden), MENU_OBJECTS);
     assert.ok(hidden.every((h) => h === false), 'the menu opened');
-    await page.tap('#MenuCloseBtn');
+    await tap(page, '#MenuCloseBtn');
     await log.fence(page);
     assert.deepEqual(log.errors(menuFrom), []);
     assert.deepEqual(log.pageErrors, [], 'a fault is no page error');
@@ -72,12 +73,12 @@ test('a control that names no handler is reported and the rest of the scene work
       'scene control names no handler of the quiz: GeneralTopicButton',
       'scene has no control for handler GenTopicButton',
     ]);
-    await page.tap('#TopicSelectButton');
+    await tap(page, '#TopicSelectButton');
     const from = log.mark();
-    await page.tap('#MenuGenBtn');
+    await tap(page, '#MenuGenBtn');
     await log.fence(page);
     assert.deepEqual(log.lines(from), [], 'the unbound control does nothing');
-    await page.tap('#MenuNavBtn');
+    await tap(page, '#MenuNavBtn');
     assert.equal((await readScene(page)).topic, 'Active Topic: Nav');
     assert.deepEqual(log.pageErrors, []);
   } finally {

@@ -5,11 +5,9 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import AxeBuilder from '@axe-core/playwright';
-
 import {
   BANK_ROWS, NO_BANKS, TOPIC_BUTTON, closeOwnServer, colouredAnswers, launchBrowser,
-  loadBanks, openApp, readScene, rolledIndex, screenshot,
+  assertAccessible, loadBanks, openApp, readScene, rolledIndex, screenshot, tap,
 } from './lib/harness.mjs';
 
 let browser;
@@ -18,15 +16,6 @@ after(async () => { await browser?.close(); await closeOwnServer(); });
 
 const banks = loadBanks();
 
-async function assertAccessible(page, screen) {
-  const results = await new AxeBuilder({ page }).withTags(['wcag2a', 'wcag2aa']).analyze();
-  const found = results.violations.map((v) => ({
-    id: v.id,
-    impact: v.impact,
-    nodes: v.nodes.map((n) => `${n.target.join(' ')}: ${n.failureSummary}`),
-  }));
-  assert.deepEqual(found, [], `axe violations on the ${screen}:\n${JSON.stringify(found, null, 2)}`);
-}
 
 describe('accessibility', () => {
   let app;
@@ -44,20 +33,20 @@ describe('accessibility', () => {
     let right = null;
     for (const n of [1, 2, 3, 4]) {
       const from = log.mark();
-      await page.tap(`[data-handler="Answer${n}Button"]`);
+      await tap(page, `[data-handler="Answer${n}Button"]`);
       if ((await log.waitForLines(1, from))[0] === 'Correct') right = n;
     }
     assert.ok(right, 'one answer is right');
     const wrong = right === 1 ? 2 : 1;
 
-    await page.tap(`[data-handler="Answer${right}Button"]`);
+    await tap(page, `[data-handler="Answer${right}Button"]`);
     let scene = await readScene(page);
     assert.equal(colouredAnswers(scene)[0].cue, '✓');
-    assert.equal(scene.announcer, 'Correct');
+    assert.equal(scene.announcer, scene.explanation ? `Correct.  ${scene.explanation}` : 'Correct');
     await screenshot(page, 'right-answer');
     await assertAccessible(page, 'screen after a right answer');
 
-    await page.tap(`[data-handler="Answer${wrong}Button"]`);
+    await tap(page, `[data-handler="Answer${wrong}Button"]`);
     scene = await readScene(page);
     assert.equal(colouredAnswers(scene)[0].cue, '✗');
     assert.equal(scene.announcer, 'Wrong');
@@ -67,17 +56,17 @@ describe('accessibility', () => {
 
   test('the open menu', async () => {
     const { page } = app;
-    await page.tap('#TopicSelectButton');
+    await tap(page, '#TopicSelectButton');
     await page.locator('#MenuAllTopicBtn').waitFor({ state: 'visible' });
     await screenshot(page, 'menu-open');
     await assertAccessible(page, 'open menu');
-    await page.tap('#MenuCloseBtn');
+    await tap(page, '#MenuCloseBtn');
   });
 
   test('the ended screen', async () => {
     const { page } = app;
-    await page.tap('#TopicSelectButton');
-    await page.tap('#MenuExitButton');
+    await tap(page, '#TopicSelectButton');
+    await tap(page, '#MenuExitButton');
     await page.locator('#EndedScreen').waitFor({ state: 'visible' });
     await assertAccessible(page, 'ended screen');
     assert.deepEqual(app.log.errors(), []);
@@ -97,16 +86,16 @@ describe('phone layout', () => {
     }));
     const screen = await boxes('#QuizScreen button[data-handler]');
     assert.equal(screen.length, 6);
-    await page.tap('#TopicSelectButton');
+    await tap(page, '#TopicSelectButton');
     const menu = await boxes('#TopicMenu button[data-handler]');
     assert.equal(menu.length, 6);
-    await page.tap('#MenuCloseBtn');
+    await tap(page, '#MenuCloseBtn');
     for (const box of [...screen, ...menu]) {
       assert.ok(box.height >= 48 && box.width >= 48, `${box.id}: ${box.width}x${box.height}`);
     }
     const viewport = page.viewportSize();
     const topic = screen.find((b) => b.id === 'TopicSelectButton');
-    const next = screen.find((b) => b.id === 'NextButton');
+    const next = screen.find((b) => b.id === 'NextControl');
     assert.ok(topic.top < 80, `topic-select button at ${topic.top}px`);
     assert.ok(next.bottom <= viewport.height && next.top > viewport.height * 0.8,
       `Next at ${next.top}-${next.bottom}px of ${viewport.height}`);
@@ -182,15 +171,15 @@ describe('the longest texts at 320 px', { skip: !banks && NO_BANKS }, () => {
         for (const target of [question, answer]) {
           // Choose the bank that holds the text and go through its cycle
           // until the row comes up.
-          await page.tap('#TopicSelectButton');
+          await tap(page, '#TopicSelectButton');
           let from = log.mark();
-          await page.tap(TOPIC_BUTTON[target.bank]);
+          await tap(page, TOPIC_BUTTON[target.bank]);
           for (let draws = 0; ; draws += 1) {
             assert.ok(draws <= BANK_ROWS[target.bank], 'the row comes up within one cycle');
             const [line] = (await log.waitForLines(1, from)).filter((l) => rolledIndex(l) !== null);
             if (rolledIndex(line) === target.index) break;
             from = log.mark();
-            await page.tap('[data-handler="NextButton"]');
+            await page.keyboard.press('n');  // the quick way through the cycle
           }
           const scene = await readScene(page);
           assert.equal(target === question ? scene.question : scene.answers[target.n].text, target.text);

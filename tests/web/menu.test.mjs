@@ -7,7 +7,7 @@ import { after, before, describe, test } from 'node:test';
 import {
   BANK_ROWS, MENU_OBJECTS, REST_BG, REST_FG, TOPIC_BUTTON, TOPIC_LABEL,
   closeOwnServer, colouredAnswers, launchBrowser, loadBanks, openApp, readScene,
-  rolledIndex,
+  rolledIndex, tap,
 } from './lib/harness.mjs';
 
 let browser;
@@ -25,11 +25,11 @@ describe('the topic menu', () => {
 
   test('the topic-select button and the close button open and close all nine objects', async () => {
     const { page, log } = app;
-    await page.tap('[data-handler="Answer1Button"]');
+    await tap(page, '[data-handler="Answer1Button"]');
     const before = await readScene(page);
     const from = log.mark();
 
-    await page.tap('#TopicSelectButton');
+    await tap(page, '#TopicSelectButton');
     let scene = await readScene(page);
     assert.ok(allMenu(scene, false), `open: ${JSON.stringify(scene.menu)}`);
     for (const id of MENU_OBJECTS) {
@@ -37,15 +37,15 @@ describe('the topic menu', () => {
     }
     assert.equal(await page.getAttribute('#TopicSelectButton', 'aria-expanded'), 'true');
 
-    await page.tap('#MenuCloseBtn');
+    await tap(page, '#MenuCloseBtn');
     scene = await readScene(page);
     assert.ok(allMenu(scene, true), `closed: ${JSON.stringify(scene.menu)}`);
     assert.equal(await page.getAttribute('#TopicSelectButton', 'aria-expanded'), 'false');
 
     // Open and close again from the topic-select button alone.
-    await page.tap('#TopicSelectButton');
+    await tap(page, '#TopicSelectButton');
     assert.ok(allMenu(await readScene(page), false));
-    await page.tap('#MenuCloseBtn');
+    await tap(page, '#MenuCloseBtn');
 
     await log.fence(page);
     assert.deepEqual(log.lines(from), [], 'the menu logs nothing');
@@ -56,7 +56,7 @@ describe('the topic menu', () => {
 
   test('while the menu is open it covers the question screen', async () => {
     const { page } = app;
-    await page.tap('#TopicSelectButton');
+    await tap(page, '#TopicSelectButton');
     const covered = await page.evaluate(() => {
       const next = document.querySelector('[data-handler="NextButton"]').getBoundingClientRect();
       const hit = document.elementFromPoint(next.x + next.width / 2, next.y + next.height / 2);
@@ -69,7 +69,7 @@ describe('the topic menu', () => {
     assert.equal(covered.onNext, false, 'a tap on Next lands on the menu');
     assert.equal(await page.evaluate(() => document.activeElement?.id), 'MenuMetBtn',
       'focus moves into the menu');
-    await page.tap('#MenuCloseBtn');
+    await tap(page, '#MenuCloseBtn');
     assert.equal(await page.evaluate(() => document.activeElement?.id), 'TopicSelectButton',
       'focus returns to the topic-select button');
   });
@@ -77,10 +77,10 @@ describe('the topic menu', () => {
   for (const bank of ['Met', 'Nav', 'Gen', 'All']) {
     test(`choosing ${bank} relabels, closes the menu and shows a row of that bank`, async () => {
       const { page, log } = app;
-      await page.tap('[data-handler="Answer3Button"]');
-      await page.tap('#TopicSelectButton');
+      await tap(page, '[data-handler="Answer3Button"]');
+      await tap(page, '#TopicSelectButton');
       const from = log.mark();
-      await page.tap(TOPIC_BUTTON[bank]);
+      await tap(page, TOPIC_BUTTON[bank]);
       const [line] = await log.waitForLines(1, from);
       await log.fence(page);
       assert.deepEqual(log.lines(from), [line], 'a topic choice logs only its draw');
@@ -111,11 +111,11 @@ describe('a whole cycle of one bank', () => {
   test('Nav shows each of its 107 rows once, with the reset line before the last draw', async () => {
     const { page, log } = app;
     const rows = BANK_ROWS.Nav;
-    await page.tap('#TopicSelectButton');
+    await tap(page, '#TopicSelectButton');
     const from = log.mark();
-    await page.tap(TOPIC_BUTTON.Nav);
+    await tap(page, TOPIC_BUTTON.Nav);
     await log.waitForLines(1, from);
-    for (let i = 1; i < rows; i += 1) await page.tap('[data-handler="NextButton"]');
+    for (let i = 1; i < rows; i += 1) await tap(page, '[data-handler="NextButton"]');
     const lines = await log.waitForLines(rows + 1, from);
     await log.fence(page);
     assert.equal(log.lines(from).length, rows + 1, 'one line per draw and one reset line');
@@ -134,7 +134,7 @@ describe('a whole cycle of one bank', () => {
 
     // The next cycle starts over: any row may come next, and no reset line.
     const next = log.mark();
-    await page.tap('[data-handler="NextButton"]');
+    await tap(page, '[data-handler="NextButton"]');
     const [line] = await log.waitForLines(1, next);
     assert.notEqual(rolledIndex(line), null, line);
     assert.deepEqual(log.errors(), []);

@@ -7,7 +7,7 @@ import { after, before, describe, test } from 'node:test';
 import {
   BANK_ROWS, MENU_OBJECTS, NO_BANKS, REST_BG, REST_FG, RIGHT, WRONG,
   closeOwnServer, colouredAnswers, launchBrowser, loadBanks, openApp, readScene,
-  rolledIndex, startApp,
+  rolledIndex, startApp, tap,
 } from './lib/harness.mjs';
 
 let browser;
@@ -74,7 +74,7 @@ describe('answers and Next', () => {
     const results = [];
     for (const n of [1, 2, 3, 4]) {
       const from = log.mark();
-      await page.tap(`[data-handler="Answer${n}Button"]`);
+      await tap(page, `[data-handler="Answer${n}Button"]`);
       const [line] = await log.waitForLines(1, from);
       const scene = await readScene(page);
       const coloured = colouredAnswers(scene);
@@ -87,7 +87,11 @@ describe('answers and Next', () => {
       // The scene's own cues follow the colour: a mark and a spoken result.
       assert.equal(coloured[0].cue, line === 'Correct' ? '✓' : '✗');
       assert.equal(coloured[0].state, line === 'Correct' ? 'right' : 'wrong');
-      assert.equal(scene.announcer, line);
+      // Right: "Correct" and the row's explanation, shown below the answers;
+      // wrong: "Wrong", and nothing of the answer revealed.
+      const why = banks ? banks.All[index].explanation : scene.explanation;
+      assert.equal(scene.announcer, line === 'Correct' && why ? `Correct.  ${why}` : line);
+      assert.equal(scene.explanation, line === 'Correct' ? why : '');
       results.push(line);
     }
     assert.equal(results.filter((r) => r === 'Correct').length, 1, JSON.stringify(results));
@@ -98,9 +102,9 @@ describe('answers and Next', () => {
 
   test('Next draws a new row and returns every answer to rest', async () => {
     const { page, log } = app;
-    await page.tap('[data-handler="Answer2Button"]');
+    await tap(page, '[data-handler="Answer2Button"]');
     const from = log.mark();
-    await page.tap('[data-handler="NextButton"]');
+    await tap(page, '[data-handler="NextButton"]');
     const [line] = await log.waitForLines(1, from);
     const index = rolledIndex(line);
     assert.ok(index !== null && index < BANK_ROWS.All, line);
@@ -116,7 +120,7 @@ describe('answers and Next', () => {
     const { page, log } = app;
     const seen = new Set(log.lines().map(rolledIndex).filter((i) => i !== null));
     const from = log.mark();
-    for (let i = 0; i < 40; i += 1) await page.tap('[data-handler="NextButton"]');
+    for (let i = 0; i < 40; i += 1) await tap(page, '[data-handler="NextButton"]');
     const drawn = (await log.waitForLines(40, from)).map(rolledIndex);
     for (const index of drawn) {
       assert.ok(!seen.has(index), `index ${index} drawn twice in one cycle`);
@@ -132,7 +136,7 @@ describe('keyboard', () => {
   before(async () => { app = await openApp(browser); });
   after(async () => { await app?.context.close(); });
 
-  test('1 to 4 answer and N and Enter go to the next question', async () => {
+  test('1 to 4 answer, N goes to the next question, and Enter on no control does nothing', async () => {
     const { page, log } = app;
     await page.evaluate(() => document.activeElement?.blur());
     for (const n of [3, 1, 4, 2]) {
@@ -143,13 +147,26 @@ describe('keyboard', () => {
       const coloured = colouredAnswers(await readScene(page));
       assert.deepEqual(coloured.map((a) => a.number), [n]);
     }
-    for (const key of ['n', 'N', 'Enter']) {
+    for (const key of ['n', 'N']) {
       const from = log.mark();
       await page.keyboard.press(key);
       const [line] = await log.waitForLines(1, from);
       assert.notEqual(rolledIndex(line), null, `${key}: ${line}`);
       assertResting(await readScene(page));
     }
+    // Keys are never debounced: N pressed twice at once draws twice.
+    const twice = log.mark();
+    await page.keyboard.press('n');
+    await page.keyboard.press('n');
+    const lines = await log.waitForLines(2, twice);
+    assert.ok(lines.every((line) => /^(Random Number Rolled: \d+|List of Called .*)$/.test(line)));
+    // Enter and Space act only on a focused control.
+    await page.evaluate(() => document.activeElement?.blur());
+    const idle = log.mark();
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Space');
+    await log.fence(page);
+    assert.deepEqual(log.lines(idle), [], 'Enter and Space with no control focused');
   });
 
   test('T opens and closes the menu, Escape closes it and only then acts', async () => {
@@ -177,7 +194,7 @@ describe('keyboard', () => {
     assert.deepEqual(log.lines(from), [], 'opening and closing the menu logs nothing');
   });
 
-  test('Enter on a focused control taps that control once', async () => {
+  test('Enter and Space on a focused control tap that control once', async () => {
     const { page, log } = app;
     await page.focus('[data-handler="Answer4Button"]');
     const from = log.mark();
@@ -188,13 +205,15 @@ describe('keyboard', () => {
     assert.equal(log.lines(from).length, 1);
     assert.deepEqual(colouredAnswers(await readScene(page)).map((a) => a.number), [4]);
 
-    // Enter on the focused Next button is one tap on Next, not two.
-    await page.focus('[data-handler="NextButton"]');
-    const next = log.mark();
-    await page.keyboard.press('Enter');
-    await log.waitForLines(1, next);
-    await log.fence(page);
-    assert.equal(log.lines(next).length, 1, JSON.stringify(log.lines(next)));
+    // Enter or Space on the focused Next button is one tap on Next, not two.
+    for (const key of ['Enter', 'Space']) {
+      await page.focus('[data-handler="NextButton"]');
+      const next = log.mark();
+      await page.keyboard.press(key);
+      await log.waitForLines(1, next);
+      await log.fence(page);
+      assert.equal(log.lines(next).length, 1, `${key}: ${JSON.stringify(log.lines(next))}`);
+    }
     assert.deepEqual(log.errors(), []);
   });
 });

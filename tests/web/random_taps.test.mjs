@@ -6,8 +6,8 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  BANK_ROWS, MENU_OBJECTS, REST_BG, REST_FG, RIGHT, WRONG, bankOfLabel, closeOwnServer,
-  colouredAnswers, launchBrowser, loadBanks, openApp, readScene, rolledIndex,
+  BANK_ROWS, MENU_OBJECTS, REST_BG, REST_FG, RIGHT, TAP_SPACING_MS, WRONG, bankOfLabel,
+  closeOwnServer, colouredAnswers, launchBrowser, loadBanks, openApp, readScene, rolledIndex,
 } from './lib/harness.mjs';
 
 let browser;
@@ -44,8 +44,11 @@ function probe(page, point) {
         return { handler: b.dataset.handler, id: b.id, x: r.x + r.width / 2, y: r.y + r.height / 2, gap };
       })
       .filter((b) => b.y > 0 && b.y < window.innerHeight);
+    const hit = p ? document.elementFromPoint(p.x, p.y) : null;
     return {
-      atPoint: p ? handlerOf(document.elementFromPoint(p.x, p.y)) : null,
+      atPoint: handlerOf(hit),
+      // The dimmed backdrop around the open menu's panel acts as Close.
+      onBackdrop: !!hit?.closest('#TopicMenu') && !hit.closest('.menu-panel'),
       nearest: p ? Math.min(...visible.map((b) => b.gap)) : null,
       focused: handlerOf(document.activeElement),
       visible,
@@ -68,6 +71,7 @@ test(`${ACTIONS} random taps and keys keep the quiz consistent`, { timeout: 600_
   let menuOpen = false;
   let lastAnswer = null;  // { number, line } of the last answer tap since a new row
   let performed = 0;
+  let lastTap = 0;
 
   const draw = (lines, what) => {
     const rows = BANK_ROWS[bank];
@@ -112,26 +116,26 @@ test(`${ACTIONS} random taps and keys keep the quiz consistent`, { timeout: 600_
     let act;
     let desc = '';
     if (roll < 15) {
-      // A key; Enter activates a focused control, or else means Next.
-      const key = ['1', '2', '3', '4', 'n', 't', 'Escape', 'Enter'][pick(8)];
+      // A key; Enter and Space activate the focused control.
+      const key = ['1', '2', '3', '4', 'n', 't', 'Escape', 'Enter', ' '][pick(9)];
       const { focused } = await probe(page, null);
-      if (key === 'Enter' && focused === 'ExitAppMenuBtn') continue;
+      if ((key === 'Enter' || key === ' ') && focused === 'ExitAppMenuBtn') continue;
       if (/^[1-4]$/.test(key)) handler = menuOpen ? null : `Answer${key}Button`;
       else if (key === 'n') handler = menuOpen ? null : 'NextButton';
       else if (key === 't') handler = 'TopicMenuCtr';
       else if (key === 'Escape') handler = menuOpen ? 'TopicMenuCtr' : null;
-      else handler = focused && focused !== 'NextButton' ? focused : (menuOpen ? null : 'NextButton');
-      desc = `key ${key}`;
-      act = () => page.keyboard.press(key);
+      else handler = focused;
+      desc = `key ${JSON.stringify(key)}`;
+      act = () => page.keyboard.press(key === ' ' ? 'Space' : key);
     } else if (roll < 35) {
       // A tap at a random point of the screen: on a control, or on none.
       const point = { x: pick(viewport.width), y: pick(viewport.height) };
-      const { atPoint, nearest } = await probe(page, point);
+      const { atPoint, nearest, onBackdrop } = await probe(page, point);
       if (atPoint === 'ExitAppMenuBtn') continue;
       // The browser moves a touch that lands just beside a control onto it;
       // keep the points that are plainly on one or plainly off all.
       if (!atPoint && nearest < 40) continue;
-      handler = atPoint;
+      handler = atPoint ?? (onBackdrop ? 'TopicMenuCtr' : null);
       desc = `tap at ${point.x},${point.y}`;
       act = () => page.touchscreen.tap(point.x, point.y);
     } else {
@@ -146,8 +150,15 @@ test(`${ACTIONS} random taps and keys keep the quiz consistent`, { timeout: 600_
     }
 
     performed += 1;
+    // Taps come as a person's separate taps (see the tap spacing in the
+    // harness); keys are never held back.
+    if (desc.startsWith('tap')) {
+      const since = Date.now() - lastTap;
+      if (since < TAP_SPACING_MS) await page.waitForTimeout(TAP_SPACING_MS - since);
+    }
     const from = log.mark();
     await act();
+    if (desc.startsWith('tap')) lastTap = Date.now();
     await log.fence(page);
     try {
       expectHandler(handler, log.lines(from));

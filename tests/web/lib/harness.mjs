@@ -7,13 +7,17 @@
 //                  it); when unset the tests serve SITE_DIR themselves
 //   SITE_DIR       the built app (default build/wasm/site)
 //   BANK_CSV_DIR   folder with Met.csv, Nav.csv, Gen.csv and All.csv from
-//                  bankdump; checks against the bank texts skip without it
+//                  bankdump --explain; checks against the bank texts skip
+//                  without it
 //   CHROMIUM       the browser to drive (default: chromium on PATH)
 
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import assert from 'node:assert/strict';
+
+import AxeBuilder from '@axe-core/playwright';
 import { chromium } from 'playwright-core';
 
 import { startServer } from '../../../ui/serve.mjs';
@@ -223,6 +227,9 @@ export function readScene(page) {
       menu,
       menuOpen: !byId('MenuAllTopicBtn').hidden,
       announcer: byId('Announcer').textContent,
+      // The explanation as shown below the answers ('' while hidden).
+      explanation: byId('Explanation').hidden ? '' : byId('ExplanationText').textContent,
+      place: byId('CyclePlace').textContent,
       ended: !byId('EndedScreen').hidden,
     };
   }, MENU_OBJECTS);
@@ -272,7 +279,7 @@ export function loadBanks() {
     const file = path.join(dir, `${name}.csv`);
     if (!fs.existsSync(file)) return null;
     const [header, ...rows] = parseCsv(fs.readFileSync(file, 'utf8'));
-    if (header.join(',') !== 'question,answer1,answer2,answer3,answer4,key,flag') {
+    if (header.join(',') !== 'question,answer1,answer2,answer3,answer4,key,flag,explanation') {
       throw new Error(`${file}: unexpected header ${header.join(',')}`);
     }
     banks[name] = rows.map((cells) => ({
@@ -280,6 +287,7 @@ export function loadBanks() {
       answers: cells.slice(1, 5),
       key: Number(cells[5]),
       flag: cells[6],
+      explanation: cells[7],
     }));
   }
   banksCache = banks;
@@ -305,7 +313,31 @@ export async function pollPage(page, fn, arg, what) {
   }
 }
 
+// A tap as a person makes it: the scene counts two touches on one control
+// within 300 ms as one tap and ignores a touch at the place of a tap that
+// opened or closed the menu for 400 ms, so taps that are meant as separate
+// taps are spaced further apart than that.
+export const TAP_SPACING_MS = 450;
+const lastTapAt = new WeakMap();
+export async function tap(page, selector, options = {}) {
+  const since = Date.now() - (lastTapAt.get(page) ?? 0);
+  if (since < TAP_SPACING_MS) await page.waitForTimeout(TAP_SPACING_MS - since);
+  await page.tap(selector, options);
+  lastTapAt.set(page, Date.now());
+}
+
 export async function screenshot(page, name, options = {}) {
   fs.mkdirSync(RESULTS_DIR, { recursive: true });
   await page.screenshot({ path: path.join(RESULTS_DIR, `${name}.png`), ...options });
+}
+
+// axe finds no WCAG 2 A or AA violation on the page as it stands.
+export async function assertAccessible(page, screen) {
+  const results = await new AxeBuilder({ page }).withTags(['wcag2a', 'wcag2aa']).analyze();
+  const found = results.violations.map((v) => ({
+    id: v.id,
+    impact: v.impact,
+    nodes: v.nodes.map((n) => `${n.target.join(' ')}: ${n.failureSummary}`),
+  }));
+  assert.deepEqual(found, [], `axe violations on the ${screen}:\n${JSON.stringify(found, null, 2)}`);
 }
