@@ -1,9 +1,11 @@
 // Aircraft general knowledge bank: one row per question, in row order.
-// Cells: question, answer 1, answer 2, answer 3, answer 4, key, flag.
+// Fields: question, answer 1, answer 2, answer 3, answer 4, key, flag, and
+// the explanation shown once the right answer is found.
 // The table is kept in two files of rows so that each stays reviewable.
 
 #include <iterator>
 
+#include "banks/packed_rows.h"
 #include "banks/topic_rows.h"
 
 namespace banks {
@@ -16,8 +18,14 @@ constexpr QuestionRow kRows[] = {
 
 static_assert(std::size(kRows) == kGenRowCount);
 
+// What the program carries: the table packed into one block of text.
+constexpr auto kPacked = Pack<PackedSize(kRows)>(kRows);
+
 }  // namespace
 
-std::span<const QuestionRow> GenRows() { return kRows; }
+std::span<const QuestionRow> GenRows() {
+  static const auto rows = Unpack<kGenRowCount>(kPacked);
+  return rows;
+}
 
 }  // namespace banks

@@ -1,8 +1,10 @@
 // Navigation bank: one row per question, in row order.
-// Cells: question, answer 1, answer 2, answer 3, answer 4, key, flag.
+// Fields: question, answer 1, answer 2, answer 3, answer 4, key, flag, and
+// the explanation shown once the right answer is found.
 
 #include <iterator>
 
+#include "banks/packed_rows.h"
 #include "banks/topic_rows.h"
 
 namespace banks {
@@ -122,8 +124,14 @@ constexpr QuestionRow kRows[] = {
 
 static_assert(std::size(kRows) == kNavRowCount);
 
+// What the program carries: the table packed into one block of text.
+constexpr auto kPacked = Pack<PackedSize(kRows)>(kRows);
+
 }  // namespace
 
-std::span<const QuestionRow> NavRows() { return kRows; }
+std::span<const QuestionRow> NavRows() {
+  static const auto rows = Unpack<kNavRowCount>(kPacked);
+  return rows;
+}
 
 }  // namespace banks

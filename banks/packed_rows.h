@@ -1,0 +1,64 @@
+#pragma once
+// The topic tables as the program carries them.  Each table is written as an
+// array of rows (easy to review, one question per line), but an array of
+// views costs eight pointers and eight lengths per row in the program's
+// data, more than the web module may spend.  So the table is packed at
+// compile time into one block of text, every field ended by a NUL, and the
+// rows are views into that block, made once when they are first asked for.
+// Only the block reaches the program: the array of rows is compile-time data.
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "banks/question_row.h"
+
+namespace banks {
+
+inline constexpr int kFieldsPerRow = 8;  // seven cells and the explanation
+
+constexpr std::string_view Field(const QuestionRow& row, int field) {
+  return field < kRowWidth ? row.Cell(field) : row.explanation;
+}
+
+// The size of the packed block of `rows`: every field and its NUL.
+constexpr std::size_t PackedSize(std::span<const QuestionRow> rows) {
+  std::size_t size = 0;
+  for (const QuestionRow& row : rows) {
+    for (int field = 0; field < kFieldsPerRow; ++field) size += Field(row, field).size() + 1;
+  }
+  return size;
+}
+
+// The packed block: the fields of each row in order, each ended by a NUL.
+template <std::size_t Size>
+constexpr std::array<char, Size> Pack(std::span<const QuestionRow> rows) {
+  std::array<char, Size> packed{};
+  std::size_t at = 0;
+  for (const QuestionRow& row : rows) {
+    for (int field = 0; field < kFieldsPerRow; ++field) {
+      for (char c : Field(row, field)) packed[at++] = c;
+      packed[at++] = '\0';
+    }
+  }
+  return packed;
+}
+
+// The rows again, as views into the packed block.
+template <std::size_t Rows, std::size_t Size>
+std::array<QuestionRow, Rows> Unpack(const std::array<char, Size>& packed) {
+  std::array<QuestionRow, Rows> rows{};
+  const char* at = packed.data();
+  for (QuestionRow& row : rows) {
+    std::array<std::string_view, kFieldsPerRow> fields;
+    for (std::string_view& field : fields) {
+      field = std::string_view(at);
+      at += field.size() + 1;
+    }
+    row = {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6], fields[7]};
+  }
+  return rows;
+}
+
+}  // namespace banks
