@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "banks/packed_rows.h"
 #include "banks/topic_rows.h"
 
 namespace banks {
@@ -131,8 +132,14 @@ constexpr QuestionRow kRows[] = {
 
 static_assert(std::size(kRows) == kMetRowCount);
 
+// What the program carries: the table packed into one block of text.
+constexpr auto kPacked = Pack<PackedSize(kRows)>(kRows);
+
 }  // namespace
 
-std::span<const QuestionRow> MetRows() { return kRows; }
+std::span<const QuestionRow> MetRows() {
+  static const auto rows = Unpack<kMetRowCount>(kPacked);
+  return rows;
+}
 
 }  // namespace banks
