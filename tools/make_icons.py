@@ -3,23 +3,22 @@
 maskable icon-maskable-512.png).
 
 A white light aircraft seen from above, its propeller in the quiz's green,
-on a grey disc over the app's dark theme colour.  The maskable icon fills
-the whole square with the disc's grey and keeps the aircraft inside the
-central circle of 80% of the width, the part that every launcher's mask
-keeps.  Plain Python:
+on the grey of the quiz's answer buttons, full bleed.  The maskable icon
+keeps the aircraft inside the central circle of 80% of the width, the part
+that every launcher's mask keeps; the others draw it larger.  Flat colours
+and straight edges keep the files small: they are part of what the first
+visit downloads.  Plain Python:
 polygons are filled with anti-aliased edges (exact horizontal coverage, four
 sample rows per pixel) and written as 8-bit RGBA PNG with zlib.
 
     python3 tools/make_icons.py            # writes both icons
 """
 
-import math
 import os
 import struct
 import sys
 import zlib
 
-BACKGROUND = (27, 27, 27)
 DISC = (58, 58, 58)
 PLANE = (242, 242, 242)
 ACCENT = (30, 255, 0)
@@ -35,11 +34,6 @@ TAILPLANE = [(0.33, 0.73), (0.67, 0.73), (0.665, 0.79), (0.335, 0.79)]
 STRIPE = [(0.40, 0.145), (0.60, 0.145), (0.60, 0.165), (0.40, 0.165)]
 
 SAMPLE_ROWS = 4
-
-
-def circle(cx, cy, r, steps=160):
-    return [(cx + r * math.cos(2 * math.pi * i / steps),
-             cy + r * math.sin(2 * math.pi * i / steps)) for i in range(steps)]
 
 
 def coverage(polygon, size):
@@ -83,43 +77,58 @@ def scaled(polygon, factor):
     return [(0.5 + (x - 0.5) * factor, 0.5 + (y - 0.5) * factor) for x, y in polygon]
 
 
+# Edges are drawn with this many levels of coverage, so that the icon needs
+# only a few dozen colours and is stored as a small palette image.
+COVERAGE_LEVELS = 8
+
+
+# The aircraft in the icons that no mask crops.
+PLAIN_SCALE = 0.95
+
+
 def render(size, maskable=False):
-    background = DISC if maskable else BACKGROUND
-    pixels = [[list(background) for _ in range(size)] for _ in range(size)]
+    pixels = [[list(DISC) for _ in range(size)] for _ in range(size)]
     plane = [(WINGS, PLANE), (TAILPLANE, PLANE), (FUSELAGE, PLANE), (STRIPE, ACCENT)]
-    if maskable:
-        layers = [(scaled(shape, MASKABLE_SCALE), colour) for shape, colour in plane]
-    else:
-        layers = [(circle(0.5, 0.5, 0.44), DISC)] + plane
+    scale = MASKABLE_SCALE if maskable else PLAIN_SCALE
+    layers = [(scaled(shape, scale), colour) for shape, colour in plane]
     for polygon, colour in layers:
         grid = coverage(polygon, size)
         for y in range(size):
             for x in range(size):
-                c = min(grid[y][x], 1.0)
+                c = round(min(grid[y][x], 1.0) * COVERAGE_LEVELS) / COVERAGE_LEVELS
                 if c <= 0.0:
                     continue
                 p = pixels[y][x]
                 for i in range(3):
                     p[i] = p[i] + (colour[i] - p[i]) * c
-    # Opaque RGB rows, each stored as its difference from the row above (PNG
-    # filter "Up"), which the flat areas of the drawing compress best with.
-    raw = bytearray()
-    previous = bytes(3 * size)
-    for row in pixels:
-        line = bytes(round(v) for p in row for v in p)
-        raw.append(2)
-        raw += bytes((a - b) & 0xFF for a, b in zip(line, previous))
-        previous = line
-    return bytes(raw)
+    return [[tuple(round(v) for v in p) for p in row] for row in pixels]
 
 
-def png(size, raw):
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-    header = struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0)  # 8-bit RGB
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+def png(size, pixels):
+    """The pixels as a palette PNG, each row filtered as "None" or "Up",
+    whichever of the two compresses the whole image smaller."""
+    colours = sorted({p for row in pixels for p in row})
+    assert len(colours) <= 256, f"{len(colours)} colours do not fit a palette"
+    index = {c: i for i, c in enumerate(colours)}
+    rows = [bytes(index[p] for p in row) for row in pixels]
+
+    def filtered(up):
+        raw = bytearray()
+        previous = bytes(size)
+        for row in rows:
+            raw.append(2 if up else 0)
+            raw += bytes((a - b) & 0xFF for a, b in zip(row, previous)) if up else row
+            previous = row
+        return zlib.compress(bytes(raw), 9)
+
+    data = min(filtered(False), filtered(True), key=len)
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+    header = struct.pack(">IIBBBBB", size, size, 8, 3, 0, 0, 0)  # 8-bit palette
+    palette = b"".join(bytes(c) for c in colours)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"PLTE", palette) +
+            chunk(b"IDAT", data) + chunk(b"IEND", b""))
 
 
 def main():

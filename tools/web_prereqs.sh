@@ -4,7 +4,8 @@
 # ./run and tests/web/run:
 #
 #   . tools/web_prereqs.sh
-#   ensure_web_prereqs build          # Emscripten, CMake, Ninja, Node.js
+#   ensure_web_prereqs build          # Emscripten, CMake, Ninja, Node.js, npm and
+#                                     # the app's packages (ui/: the bundler)
 #   ensure_web_prereqs serve          # npm and the web server's packages (ui/)
 #   ensure_web_prereqs build test     # ... and npm, Chromium, fonts, and the
 #                                     # server's packages (the tests serve the app)
@@ -18,8 +19,9 @@ ppl_have_package() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
 }
 
-# The packages of the web server (ui/serve.mjs), exactly as ui/package-lock.json
-# locks them; installed again only when the lock changes.
+# The app's packages (ui/): the web server (ui/serve.mjs) and the bundler
+# that the site's build uses, exactly as ui/package-lock.json locks them;
+# installed again only when the lock changes.
 ppl_ensure_server_packages() {
   local ui lock_hash stamp
   ui="$(cd "$(dirname "${BASH_SOURCE[0]}")/../ui" && pwd)"
@@ -40,6 +42,8 @@ ensure_web_prereqs() {
         command -v ninja >/dev/null || missing+=(ninja-build)
         # Any Node.js will do (the machine's own, or Debian's).
         command -v node >/dev/null || missing+=(nodejs)
+        command -v npm >/dev/null || missing+=(npm)
+        server=1
         ;;
       serve)
         command -v npm >/dev/null || missing+=(npm)

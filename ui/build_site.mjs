@@ -1,45 +1,55 @@
-// Assembles the app's folder of static files: the scene, its loader, the
-// compiled module and its wasm, the manifest and icons, and the service
-// worker, whose cache name and file list are written in from the build.
+// Assembles the app's folder of static files: the scene, its scripts bundled
+// into one module, the compiled module and its wasm, the manifest and icons,
+// and the service worker, whose cache name and file list are written in from
+// the build.  Scripts, the stylesheet and the page are minified (esbuild, from
+// ui/package.json) so that the first visit downloads as little as it can.
 //
 //   node ui/build_site.mjs --scene ui --module build/wasm/ui/ppl_quiz.js --out build/wasm/site
 
 import { createHash } from 'node:crypto';
 import fs from 'node:fs';
+import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
 
-// The scene's own files, relative to the scene folder (ui/).
-export const SCENE_FILES = [
-  'index.html',
-  'style.css',
-  'main.js',
-  'announcer.js',
-  'keys.js',
-  'load_failure.js',
-  'menu_cues.js',
-  'offline.js',
-  'page.js',
-  'question_cues.js',
-  'quiz_bridge.js',
-  'taps.js',
-  'manifest.webmanifest',
+// The bundler, from the app's packages (ui/node_modules: npm ci in ui/).
+const esbuild = (() => {
+  try {
+    return createRequire(import.meta.url)('esbuild');
+  } catch {
+    throw new Error('build_site.mjs needs esbuild: run npm ci in ui/ (./run does it)');
+  }
+})();
+
+// The scene's files that are copied as they are, relative to the scene
+// folder (ui/).  The page, its stylesheet, the manifest and the loader
+// module with everything it imports are minified on the way.
+export const COPIED_FILES = [
   'icons/icon-192.png',
   'icons/icon-512.png',
   'icons/icon-maskable-512.png',
 ];
+export const LOADER = 'main.js';
 
 export const SERVICE_WORKER = 'sw.js';
 export const CACHE_PREFIX = 'ppl-quiz-';
 
-// Every file below `dir`, relative, with forward slashes, sorted.
+// Copies of a file that the build writes beside it, already compressed, for
+// servers that can send them (ui/serve.mjs does): they are encodings of the
+// app's files, not files of their own.
+export const PRECOMPRESSED_SUFFIXES = ['.br', '.gz'];
+const COMPRESSIBLE = ['.html', '.css', '.js', '.webmanifest', '.wasm'];
+
+// Every file below `dir`, relative, with forward slashes, sorted; the
+// precompressed copies are left out.
 export function listFiles(dir) {
   const out = [];
   const walk = (sub) => {
     for (const entry of fs.readdirSync(path.join(dir, sub), { withFileTypes: true })) {
       const rel = sub ? `${sub}/${entry.name}` : entry.name;
       if (entry.isDirectory()) walk(rel);
-      else out.push(rel);
+      else if (!PRECOMPRESSED_SUFFIXES.some((suffix) => rel.endsWith(suffix))) out.push(rel);
     }
   };
   walk('');
@@ -49,7 +59,7 @@ export function listFiles(dir) {
 // Writes `siteDir`/sw.js from `templatePath`: the cache is named after a hash
 // of every other file of the site and of the worker's own code, so a new
 // build gets a new cache and the worker drops the old ones.
-export function writeServiceWorker(siteDir, templatePath) {
+export function writeServiceWorker(siteDir, templatePath, { minify = false } = {}) {
   const template = fs.readFileSync(templatePath, 'utf8');
   const files = listFiles(siteDir).filter((f) => f !== SERVICE_WORKER);
   const hash = createHash('sha256');
@@ -70,23 +80,78 @@ export function writeServiceWorker(siteDir, templatePath) {
     `const CACHE_NAME = ${JSON.stringify(cacheName)};`);
   worker = replace(worker, /^const APP_FILES = .*;$/m,
     `const APP_FILES = ${JSON.stringify(precache)};`);
+  if (minify) worker = esbuild.transformSync(worker, { minify: true, target: TARGET }).code;
   fs.writeFileSync(path.join(siteDir, SERVICE_WORKER), worker);
   return { cacheName, files: precache };
 }
 
-export function assembleSite({ sceneDir, modulePath, outDir }) {
+// The browsers the app supports: those with WebAssembly exceptions.
+const TARGET = ['chrome95', 'firefox100', 'safari15.2'];
+
+// The page without its comments and the indentation between its tags; the
+// texts inside elements are left as they are.
+function minifyHtml(html) {
+  return html
+    .replace(/<!--[\s\S]*?-->/g, '')
+    .replace(/>\s+</g, (gap) => (/\n/.test(gap) ? '><' : gap))
+    .replace(/\s*\n\s*/g, ' ')
+    .trim();
+}
+
+export async function assembleSite({ sceneDir, modulePath, outDir }) {
   fs.rmSync(outDir, { recursive: true, force: true });
   fs.mkdirSync(outDir, { recursive: true });
+  const write = (rel, text) => fs.writeFileSync(path.join(outDir, rel), text);
+  const read = (rel) => fs.readFileSync(path.join(sceneDir, rel), 'utf8');
   const copy = (from, rel) => {
     const to = path.join(outDir, rel);
     fs.mkdirSync(path.dirname(to), { recursive: true });
     fs.copyFileSync(from, to);
   };
-  for (const rel of SCENE_FILES) copy(path.join(sceneDir, rel), rel);
-  const wasmPath = modulePath.replace(/\.js$/, '.wasm');
-  copy(modulePath, path.basename(modulePath));
-  copy(wasmPath, path.basename(wasmPath));
-  return writeServiceWorker(outDir, path.join(sceneDir, SERVICE_WORKER));
+  for (const rel of COPIED_FILES) copy(path.join(sceneDir, rel), rel);
+
+  // The loader, the scene's modules and the compiled quiz's JavaScript glue
+  // as one module, which the page fetches at once; the glue is the module
+  // the build made, which the loader imports as ./ppl_quiz.js.
+  const moduleName = path.basename(modulePath);
+  const glue = {
+    name: 'compiled-quiz',
+    setup(build) {
+      build.onResolve({ filter: new RegExp(`^\\./${moduleName.replace('.', '\\.')}$`) },
+        () => ({ path: modulePath }));
+    },
+  };
+  await esbuild.build({
+    entryPoints: [path.join(sceneDir, LOADER)],
+    bundle: true,
+    format: 'esm',
+    minify: true,
+    target: TARGET,
+    plugins: [glue],
+    outfile: path.join(outDir, LOADER),
+    logLevel: 'warning',
+  });
+  copy(modulePath.replace(/\.js$/, '.wasm'), moduleName.replace(/\.js$/, '.wasm'));
+  write('style.css', esbuild.transformSync(read('style.css'), { loader: 'css', minify: true }).code);
+  write('index.html', minifyHtml(read('index.html')));
+  write('manifest.webmanifest', JSON.stringify(JSON.parse(read('manifest.webmanifest'))));
+  const worker = writeServiceWorker(outDir, path.join(sceneDir, SERVICE_WORKER), { minify: true });
+  precompress(outDir);
+  return worker;
+}
+
+// Brotli (best) and gzip (-9) copies of every compressible file, so that the
+// server sends them without compressing on each request.
+function precompress(dir) {
+  for (const rel of listFiles(dir)) {
+    if (!COMPRESSIBLE.includes(path.extname(rel))) continue;
+    const file = path.join(dir, rel);
+    const body = fs.readFileSync(file);
+    fs.writeFileSync(`${file}.br`, zlib.brotliCompressSync(body, {
+      params: { [zlib.constants.BROTLI_PARAM_QUALITY]: zlib.constants.BROTLI_MAX_QUALITY },
+    }));
+    fs.writeFileSync(`${file}.gz`, zlib.gzipSync(body, { level: 9 }));
+  }
 }
 
 function parseArgs(argv) {
@@ -107,7 +172,7 @@ function parseArgs(argv) {
 
 if (process.argv[1] && fileURLToPath(import.meta.url) === path.resolve(process.argv[1])) {
   const args = parseArgs(process.argv.slice(2));
-  const { cacheName, files } = assembleSite({
+  const { cacheName, files } = await assembleSite({
     sceneDir: path.resolve(args.scene),
     modulePath: path.resolve(args.module),
     outDir: path.resolve(args.out),

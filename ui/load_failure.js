@@ -9,6 +9,7 @@ export function showLoadFailure({ browser = false, file = '', error = null }) {
     : `The quiz could not load its program (${file}).  Check the connection and try again.`;
   document.getElementById('LoadErrorText').textContent = message;
   document.getElementById('LoadError').hidden = false;
+  document.getElementById('QuizScreen').classList.add('ready');
   document.getElementById('QuizMain').removeAttribute('aria-busy');
   document.getElementById('QuestionText').textContent = '';
   document.getElementById('TopicSelectButtonText').textContent = 'Not loaded';

@@ -12,22 +12,39 @@ import { createPage } from './page.js';
 import { createQuestionCues } from './question_cues.js';
 import { createQuizBridge } from './quiz_bridge.js';
 import { createTaps } from './taps.js';
+import createQuizModule from './ppl_quiz.js';
 
 const byId = (id) => document.getElementById(id);
 const DRAWING = new Set(['NextButton', 'MetTopicButton', 'NavTopicButton', 'GenTopicButton',
   'AllTopicButton']);
 const ANSWERING = new Set(['Answer1Button', 'Answer2Button', 'Answer3Button', 'Answer4Button']);
 
+// The compiled quiz's code, compiled while it downloads (and while its
+// JavaScript glue loads beside it).  A host that does not send the
+// application/wasm type still works, compiling after the download.
+async function compileQuiz() {
+  const url = 'ppl_quiz.wasm';
+  try {
+    return await WebAssembly.compileStreaming(fetch(url, { credentials: 'same-origin' }));
+  } catch {
+    const response = await fetch(url, { credentials: 'same-origin' });
+    if (!response.ok) throw new Error(`${url}: HTTP ${response.status}`);
+    return WebAssembly.compile(await response.arrayBuffer());
+  }
+}
+
 async function start() {
   if (typeof WebAssembly !== 'object') {
     showLoadFailure({ browser: true });
     return;
   }
-  let createQuizModule;
+  const code = compileQuiz();
+  code.catch(() => {});  // reported below, once the glue has been tried
+  let compiled;
   try {
-    ({ default: createQuizModule } = await import('./ppl_quiz.js'));
+    compiled = await code;
   } catch (error) {
-    showLoadFailure({ file: 'ppl_quiz.js', error });
+    showLoadFailure({ file: 'ppl_quiz.wasm', error });
     return;
   }
 
@@ -55,8 +72,8 @@ async function start() {
     quiz.tap(control);
     if (ended) return;
     const handler = element.dataset.handler;
-    questionCues.refresh({ answered: ANSWERING.has(handler), drew: DRAWING.has(handler) });
     menuCues.refresh();
+    questionCues.refresh({ answered: ANSWERING.has(handler), drew: DRAWING.has(handler) });
   }
 
   const taps = createTaps({ deliver, menuOpen: () => quiz?.menuOpen() ?? false });
@@ -70,7 +87,15 @@ async function start() {
 
   let module;
   try {
-    module = await createQuizModule({ page });
+    module = await createQuizModule({
+      page,
+      // The glue instantiates the code compiled above instead of fetching it.
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled),
+          (error) => showLoadFailure({ file: 'ppl_quiz.wasm', error }));
+        return {};
+      },
+    });
   } catch (error) {
     showLoadFailure({ file: 'ppl_quiz.wasm', error });
     return;
@@ -98,9 +123,12 @@ async function start() {
   byId('RestartButton').addEventListener('click', () => window.location.reload());
 
   quiz.start();
-  questionCues.refresh();
   menuCues.refresh();
+  questionCues.refresh();
+  byId('QuizScreen').classList.add('ready');
   byId('QuizMain').removeAttribute('aria-busy');
+  // The start-up step's log lines follow once the first question is painted.
+  requestAnimationFrame(() => setTimeout(() => page.releaseLog()));
 }
 
 start();

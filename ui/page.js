@@ -11,11 +11,23 @@ export function cssColor(r, g, b, a) {
 }
 
 // `onQuit` ends the run; `onBind(control, element)` learns which element is
-// bound control number `control`.
+// bound control number `control`.  Log lines written before `releaseLog()`
+// (those of the start-up step) are held and then written in order, so that
+// writing them does not delay the first question on screen.
 export function createPage({ onQuit, onBind }) {
   const elements = [];
   const controls = [...document.querySelectorAll('button[data-handler]')];
+  let held = [];
+  const write = ([error, line]) => {
+    if (error) console.error(line);
+    else console.log(line);
+  };
   return {
+    releaseLog() {
+      const lines = held;
+      held = null;
+      lines?.forEach(write);
+    },
     element(id) {
       const element = document.getElementById(id);
       if (!element) return -1;
@@ -34,8 +46,8 @@ export function createPage({ onQuit, onBind }) {
     controlHandler(control) { return controls[control].dataset.handler ?? ''; },
     bindControl(control) { onBind(control, controls[control]); },
     log(error, line) {
-      if (error) console.error(line);
-      else console.log(line);
+      if (held) held.push([error, line]);
+      else write([error, line]);
     },
     quit() { onQuit(); },
     randomWord() { return crypto.getRandomValues(new Uint32Array(1))[0]; },

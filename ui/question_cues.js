@@ -50,10 +50,13 @@ export function createQuestionCues({ quiz, announce }) {
   }
 
   // Where the question scrolls on its own (beside the answers in a low
-  // landscape window), a keyboard can reach it to scroll it.
+  // landscape window), a keyboard can reach it to scroll it.  Measured at
+  // the next frame, when the browser lays the page out anyway.
   function keepQuestionReachable() {
-    if (question.scrollHeight > question.clientHeight + 1) question.tabIndex = 0;
-    else question.removeAttribute('tabindex');
+    requestAnimationFrame(() => {
+      if (question.scrollHeight > question.clientHeight + 1) question.tabIndex = 0;
+      else question.removeAttribute('tabindex');
+    });
   }
   window.addEventListener('resize', keepQuestionReachable);
 

@@ -133,6 +133,54 @@ function statusText(status) {
   return http.STATUS_CODES[status] ?? 'Error';
 }
 
+// Encodings of a file that the build wrote beside it (file.br, file.gz), in
+// the order they are preferred; a client gets the first that it accepts,
+// and only while it is as new as the file itself.
+const PRECOMPRESSED = [['br', '.br'], ['gzip', '.gz']];
+
+// The encodings that an Accept-Encoding header allows (q > 0).
+export function acceptedEncodings(header) {
+  const accepted = new Set();
+  const refused = new Set();
+  for (const part of String(header ?? '').split(',')) {
+    const [name, ...params] = part.trim().toLowerCase().split(';');
+    if (!name) continue;
+    const q = params.map((p) => p.trim()).find((p) => p.startsWith('q='));
+    (q && !(Number(q.slice(2)) > 0) ? refused : accepted).add(name);
+  }
+  const allows = (encoding) => !refused.has(encoding) && (accepted.has(encoding)
+    || (accepted.has('*') && !refused.has('*')));
+  return PRECOMPRESSED.map(([encoding]) => encoding).filter(allows);
+}
+
+// The request's path with the suffix of a precompressed copy that the
+// client accepts and that is not older than the file; null when none.
+function precompressedTarget(root, target, acceptEncoding) {
+  const end = target.search(/[?#]/);
+  const pathname = end < 0 ? target : target.slice(0, end);
+  const rest = end < 0 ? '' : target.slice(end);
+  let file;
+  try {
+    file = path.join(root, decodeURIComponent(pathname), pathname.endsWith('/') ? 'index.html' : '');
+  } catch {
+    return null;
+  }
+  const accepted = acceptedEncodings(acceptEncoding);
+  for (const [encoding, suffix] of PRECOMPRESSED) {
+    if (!accepted.includes(encoding)) continue;
+    try {
+      const original = fs.statSync(file);
+      const copy = fs.statSync(file + suffix);
+      if (!original.isFile() || !copy.isFile() || copy.mtimeMs < original.mtimeMs) continue;
+    } catch {
+      continue;
+    }
+    const name = pathname.endsWith('/') ? `${pathname}index.html` : pathname;
+    return { url: `${name}${suffix}${rest}`, encoding };
+  }
+  return null;
+}
+
 function createHandler(root) {
   const policy = sitePolicy(root);
   const files = serveStatic(root, {
@@ -150,8 +198,12 @@ function createHandler(root) {
     redirect: false,
     fallthrough: false,
     setHeaders(res, file) {
-      const type = CONTENT_TYPES[path.extname(file).toLowerCase()];
+      // A precompressed copy has the type of the file it encodes.
+      const encoded = PRECOMPRESSED.find(([, suffix]) => file.endsWith(suffix));
+      const named = encoded ? file.slice(0, -encoded[1].length) : file;
+      const type = CONTENT_TYPES[path.extname(named).toLowerCase()];
       if (type) res.setHeader('Content-Type', type);
+      if (encoded) res.setHeader('Content-Encoding', encoded[0]);
       res.setHeader('Cache-Control', 'no-cache');
       // On 304s too, where compression does not add it.
       res.setHeader('Vary', 'Accept-Encoding');
@@ -174,12 +226,23 @@ function createHandler(root) {
       answerPlain(res, 400, statusText(400));
       return;
     }
-    req.url = target;
+    // The precompressed copies are encodings of the app's files, not files of
+    // their own.
+    if (PRECOMPRESSED.some(([, suffix]) => target.split(/[?#]/)[0].endsWith(suffix))) {
+      answerPlain(res, 404, statusText(404));
+      return;
+    }
+    const copy = precompressedTarget(root, target, req.headers['accept-encoding']);
+    req.url = copy ? copy.url : target;
     const done = (err) => {
       const status = err?.statusCode ?? err?.status ?? 500;
       if (status >= 500) console.error(`serve: ${req.method} ${target}: ${err?.stack ?? err}`);
       answerPlain(res, status, statusText(status));
     };
+    if (copy) {
+      files(req, res, done);
+      return;
+    }
     compress(req, res, (err) => {
       if (err) return done(err);
       files(req, res, done);

@@ -104,13 +104,15 @@ function paeth(left, up, upLeft) {
   return du <= dul ? up : upLeft;
 }
 
-// An 8-bit RGB or RGBA PNG as rows of pixels (the icons the build draws).
+// An 8-bit palette, RGB or RGBA PNG as rows of pixels (the icons the build
+// draws are palette images).
 function decodePng(bytes) {
   assert.equal(bytes.subarray(1, 4).toString('latin1'), 'PNG');
   let at = 8;
   let width = 0;
   let height = 0;
   let channels = 0;
+  let palette = null;
   const data = [];
   while (at < bytes.length) {
     const length = bytes.readUInt32BE(at);
@@ -120,9 +122,10 @@ function decodePng(bytes) {
       width = body.readUInt32BE(0);
       height = body.readUInt32BE(4);
       assert.equal(body[8], 8, 'bit depth');
-      channels = { 2: 3, 6: 4 }[body[9]];
+      channels = { 2: 3, 3: 1, 6: 4 }[body[9]];
       assert.ok(channels, `colour type ${body[9]}`);
-    } else if (type === 'IDAT') data.push(body);
+    } else if (type === 'PLTE') palette = body;
+    else if (type === 'IDAT') data.push(body);
     at += 12 + length;
   }
   const raw = zlib.inflateSync(Buffer.concat(data));
@@ -143,7 +146,9 @@ function decodePng(bytes) {
     rows.push(line);
     previous = line;
   }
-  const pixel = (x, y) => [...rows[y].subarray(x * channels, x * channels + 3)];
+  const pixel = (x, y) => (channels === 1
+    ? [...palette.subarray(rows[y][x] * 3, rows[y][x] * 3 + 3)]
+    : [...rows[y].subarray(x * channels, x * channels + 3)]);
   return { width, height, pixel };
 }
 

@@ -371,9 +371,10 @@ const TYPES = {
 };
 
 // Every file of the built site, relative, with forward slashes.
+// The app's files, without the build's precompressed copies of them.
 function siteFiles() {
   return fs.readdirSync(SITE_DIR, { recursive: true, withFileTypes: true })
-    .filter((entry) => entry.isFile())
+    .filter((entry) => entry.isFile() && !/\.(br|gz)$/.test(entry.name))
     .map((entry) => path.relative(SITE_DIR, path.join(entry.parentPath ?? entry.path, entry.name)).split(path.sep).join('/'))
     .sort();
 }
