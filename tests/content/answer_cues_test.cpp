@@ -16,22 +16,16 @@
 
 #include "bank_figures.h"
 #include "banks/topic_rows.h"
+#include "topic_banks.h"
 
 namespace {
 
 using banks::QuestionRow;
 using RowSpan = std::span<const QuestionRow>;
 
-struct TopicBank {
-  const char* name;
-  RowSpan (*rows)();
-};
-
-const TopicBank kTopicBanks[] = {
-    {"Met", banks::MetRows}, {"Nav", banks::NavRows}, {"Gen", banks::GenRows}};
-
-void PrintTo(const TopicBank& bank, std::ostream* out) { *out << bank.name; }
-std::string BankParamName(const testing::TestParamInfo<TopicBank>& info) { return info.param.name; }
+using topic_banks::BankParamName;
+using topic_banks::kTopicBanks;
+using topic_banks::TopicBank;
 
 std::string RowList(const std::vector<int>& rows) {
   std::string out;

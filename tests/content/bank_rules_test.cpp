@@ -25,6 +25,7 @@
 #include "bank_figures.h"
 #include "banks/question_bank.h"
 #include "banks/topic_rows.h"
+#include "topic_banks.h"
 
 namespace {
 
@@ -35,18 +36,9 @@ using RowSpan = std::span<const QuestionRow>;
 
 // ---- The banks -----------------------------------------------------------
 
-struct TopicBank {
-  const char* name;
-  RowSpan (*rows)();
-};
-
-const TopicBank kTopicBanks[] = {
-    {"Met", banks::MetRows}, {"Nav", banks::NavRows}, {"Gen", banks::GenRows}};
-
-// Shown by GoogleTest in place of the raw bytes of the parameter.
-void PrintTo(const TopicBank& bank, std::ostream* out) { *out << bank.name; }
-
-std::string BankParamName(const testing::TestParamInfo<TopicBank>& info) { return info.param.name; }
+using topic_banks::BankParamName;
+using topic_banks::kTopicBanks;
+using topic_banks::TopicBank;
 
 const char* ColumnName(int column) {
   static const char* const kNames[] = {"question", "answer 1", "answer 2", "answer 3",
