@@ -5,7 +5,7 @@
 export function showLoadFailure({ browser = false, file = '', error = null }) {
   if (error) console.error(`The quiz could not start: ${error}`);
   const message = browser
-    ? 'This browser cannot run the quiz: it does not support WebAssembly.  Open the app in a current browser.'
+    ? 'This browser cannot run the quiz: its WebAssembly is missing or too old.  Open the app in a current browser.'
     : `The quiz could not load its program (${file}).  Check the connection and try again.`;
   document.getElementById('LoadErrorText').textContent = message;
   document.getElementById('LoadError').hidden = false;

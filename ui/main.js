@@ -44,7 +44,10 @@ async function start() {
   try {
     compiled = await code;
   } catch (error) {
-    showLoadFailure({ file: 'ppl_quiz.wasm', error });
+    // Code that downloads whole but does not compile asks for WebAssembly
+    // features (exceptions) that this browser lacks.
+    const browser = error instanceof WebAssembly.CompileError;
+    showLoadFailure({ browser, file: 'ppl_quiz.wasm', error });
     return;
   }
 
