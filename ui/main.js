@@ -130,9 +130,16 @@ async function start() {
   questionCues.refresh();
   byId('QuizScreen').classList.add('ready');
   byId('QuizMain').removeAttribute('aria-busy');
-  // The start-up step's log lines follow once the first question is painted.
-  requestAnimationFrame(() => setTimeout(() => page.releaseLog()));
+  // The start-up step's log lines follow once the first question is painted
+  // (or soon, in a tab that is not drawn).
+  await new Promise((resolve) => {
+    requestAnimationFrame(() => setTimeout(resolve));
+    setTimeout(resolve, 250);
+  });
+  page.releaseLog();
 }
 
-start();
-registerOffline();
+// The service worker, which caches every file of the app, is registered once
+// the first question is on screen, so that its downloads do not compete
+// with the question's.
+start().finally(registerOffline);

@@ -1,10 +1,13 @@
-// Registers the service worker that keeps the app usable offline, and says
-// once, quietly, when it has cached the app for the first time.
+// Registers the service worker that keeps the app usable offline (after the
+// page's load event), and says once, quietly, when it has cached the app for
+// the first time.
 
 export function registerOffline() {
   if (!('serviceWorker' in navigator)) return;
   const firstInstall = !navigator.serviceWorker.controller;
-  window.addEventListener('load', async () => {
+  const loaded = document.readyState === 'complete' ? Promise.resolve()
+    : new Promise((resolve) => { window.addEventListener('load', resolve, { once: true }); });
+  loaded.then(async () => {
     try {
       await navigator.serviceWorker.register('./sw.js');
     } catch (error) {

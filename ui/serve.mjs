@@ -10,6 +10,7 @@
 // Its packages are pinned in ui/package-lock.json (`npm ci` in ui/; ./run
 // does that when they are missing).
 
+import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -181,6 +182,23 @@ function precompressedTarget(root, target, acceptEncoding) {
   return null;
 }
 
+// A strong ETag from the file's content, computed once per version of the
+// file.  The default one, from size and modification time, is the same for
+// two builds of a file of equal size written in the same millisecond (or
+// stamped with one fixed time, as reproducible builds do), and a client
+// would keep the old copy: for sw.js that would mean never seeing a new
+// build.  A version is known by its inode and change time, which every
+// write moves and no tool sets back.
+const contentTags = new Map();
+function contentTag(file, stat) {
+  const version = `${stat.ino}:${stat.ctimeMs}:${stat.mtimeMs}:${stat.size}`;
+  const known = contentTags.get(file);
+  if (known?.version === version) return known.tag;
+  const tag = `"${createHash('sha256').update(fs.readFileSync(file)).digest('base64url').slice(0, 27)}"`;
+  contentTags.set(file, { version, tag });
+  return tag;
+}
+
 function createHandler(root) {
   const policy = sitePolicy(root);
   const files = serveStatic(root, {
@@ -197,7 +215,8 @@ function createHandler(root) {
     dotfiles: 'ignore',
     redirect: false,
     fallthrough: false,
-    setHeaders(res, file) {
+    setHeaders(res, file, stat) {
+      res.setHeader('ETag', contentTag(file, stat));
       // A precompressed copy has the type of the file it encodes.
       const encoded = PRECOMPRESSED.find(([, suffix]) => file.endsWith(suffix));
       const named = encoded ? file.slice(0, -encoded[1].length) : file;

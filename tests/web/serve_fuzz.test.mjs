@@ -517,6 +517,35 @@ test('a file changed under the running server is sent anew, with a new ETag', as
   }
 });
 
+// Two builds of sw.js differ only in their cache name: the same size, and
+// with a fixed build time (or two builds in one millisecond) the same
+// modification time.  Only a tag from the content tells them apart.
+test('a new file of the same size and time gets a new ETag, and a client holding the old one gets it', async () => {
+  const { work, site } = siteWithNeighbours();
+  const own = await startServerProcess(site);
+  try {
+    const file = path.join(site, 'sw.js');
+    const stamp = new Date('2026-01-01T00:00:00Z');
+    fs.utimesSync(file, stamp, stamp);
+    const url = new URL('sw.js', own.url);
+    const before = await get(url);
+    const text = fs.readFileSync(file, 'utf8');
+    const changed = text.replace(/ppl-quiz-[0-9a-f]{16}|ppl-quiz-dev/, (name) => name.replace(/.$/, (c) => (c === '0' ? '1' : '0')));
+    assert.notEqual(changed, text, 'the cache name was changed');
+    fs.writeFileSync(file, changed);
+    fs.utimesSync(file, stamp, stamp);
+    for (const headers of [{ 'If-None-Match': before.headers.etag },
+      { 'If-None-Match': before.headers.etag, 'Accept-Encoding': 'br' }]) {
+      const after = await get(url, headers);
+      assert.equal(after.status, 200, JSON.stringify(headers));
+      assert.notEqual(after.headers.etag, before.headers.etag);
+    }
+  } finally {
+    await own.stop();
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+});
+
 test('half-sent requests held open do not stop others being served, and are closed after the header timeout', async () => {
   const whole = 'GET /index.html HTTP/1.1\r\nHost: x\r\nAccept-Encoding: gzip\r\n\r\n';
   const held = [];
