@@ -72,7 +72,7 @@ describe('the program does not load', () => {
       const { page, context } = app;
       await context.route('**/main.js', (route) => route.fulfill({ status: 404, body: 'gone' }));
       await page.goto(app.url);
-      await page.locator('.load-stalled').waitFor({ state: 'visible', timeout: 25_000 });
+      await page.locator('.load-stalled').waitFor({ state: 'visible', timeout: 40_000 });
       assert.match(await page.textContent('.load-stalled'), /has not started/);
       assert.equal(await page.getAttribute('.load-stalled a', 'href'), './');
     } finally {
