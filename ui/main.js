@@ -19,9 +19,9 @@ const DRAWING = new Set(['NextButton', 'MetTopicButton', 'NavTopicButton', 'GenT
   'AllTopicButton']);
 const ANSWERING = new Set(['Answer1Button', 'Answer2Button', 'Answer3Button', 'Answer4Button']);
 
-// The compiled quiz's code, compiled while it downloads (and while its
-// JavaScript glue loads beside it).  A host that does not send the
-// application/wasm type still works, compiling after the download.
+// The compiled quiz's code, compiled while it downloads.  A host that does
+// not send the application/wasm type still works, compiling after the
+// download.
 async function compileQuiz() {
   const url = 'ppl_quiz.wasm';
   try {
@@ -38,11 +38,9 @@ async function start() {
     showLoadFailure({ browser: true });
     return;
   }
-  const code = compileQuiz();
-  code.catch(() => {});  // reported below, once the glue has been tried
   let compiled;
   try {
-    compiled = await code;
+    compiled = await compileQuiz();
   } catch (error) {
     // Code that downloads whole but does not compile asks for WebAssembly
     // features (exceptions) that this browser lacks.

@@ -58,6 +58,5 @@ export function createMenuCues({ quiz, closeMenu }) {
       if (open) opened();
       else closed();
     },
-    isOpen: () => quiz.menuOpen(),
   };
 }

@@ -28,9 +28,9 @@ int page_is_hidden(int element);
 // `buffer` (at most `capacity` bytes), its full length in bytes returned.
 int page_control_count();
 int page_control_handler(int control, char* buffer, int capacity);
-// Binds a control to the quiz's handler with this index; the page then
-// delivers its taps with quiz_tap(control).
-void page_bind_control(int control, int handler);
+// Binds a control that names a handler of the quiz; the page then delivers
+// its taps with quiz_tap(control).
+void page_bind_control(int control);
 
 // A line of the debug log: progress (error 0) or a fault (error 1).
 void page_log(int error, const char* line, int length);

@@ -27,8 +27,8 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(name, buffer, capacity);
     return lengthBytesUTF8(name);
   },
-  page_bind_control: function (control, handler) {
-    Module.page.bindControl(control, handler);
+  page_bind_control: function (control) {
+    Module.page.bindControl(control);
   },
   page_log: function (error, line, length) {
     Module.page.log(error !== 0, UTF8ToString(line, length));

@@ -6,16 +6,12 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
-#include <string>
 
 #include "ui/scene_host.h"
 
 namespace {
 
 ui::SceneHost* g_host = nullptr;
-
-// The active bank's name as a C string, kept for the page to read.
-std::string g_bank_name;
 
 }  // namespace
 
@@ -42,9 +38,10 @@ EMSCRIPTEN_KEEPALIVE int quiz_answer_cue(int answer) {
 
 EMSCRIPTEN_KEEPALIVE int quiz_menu_open() { return g_host != nullptr && g_host->MenuOpen(); }
 
+// The active bank's name, a NUL-terminated text that lives with its bank
+// (or an empty literal before start-up).
 EMSCRIPTEN_KEEPALIVE const char* quiz_bank_name() {
-  g_bank_name = g_host != nullptr ? std::string(g_host->Controller().View().BankName()) : "";
-  return g_bank_name.c_str();
+  return g_host != nullptr ? g_host->Controller().View().BankName().data() : "";
 }
 
 EMSCRIPTEN_KEEPALIVE int32_t quiz_place() {

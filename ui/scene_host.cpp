@@ -134,7 +134,7 @@ void SceneHost::BindControls() {
     const int h = static_cast<int>(entry - std::begin(kHandlers));
     control_handlers_[static_cast<std::size_t>(control)] = h;
     bound[static_cast<std::size_t>(h)] = true;
-    page_bind_control(control, h);
+    page_bind_control(control);
   }
   for (int h = 0; h < kHandlerCount; ++h) {
     if (!bound[static_cast<std::size_t>(h)]) {
