@@ -1,7 +1,8 @@
 // Aircraft general knowledge bank: one row per question, in row order.
 // Fields: question, answer 1, answer 2, answer 3, answer 4, key, flag, and
-// the explanation shown once the right answer is found.
-// The table is kept in two files of rows so that each stays reviewable.
+// the explanation shown once the right answer is found, then the notes on
+// the wrong answers.
+// The table is kept in three files of rows so that each stays reviewable.
 
 #include <iterator>
 
@@ -12,8 +13,9 @@ namespace banks {
 namespace {
 
 constexpr QuestionRow kRows[] = {
-#include "banks/gen_rows_000_089.inc"
-#include "banks/gen_rows_090_178.inc"
+#include "banks/gen_rows_000_059.inc"
+#include "banks/gen_rows_060_119.inc"
+#include "banks/gen_rows_120_178.inc"
 };
 
 static_assert(std::size(kRows) == kGenRowCount);

@@ -1,7 +1,7 @@
 #pragma once
 // The topic tables as the program carries them.  Each table is written as an
 // array of rows (easy to review, one question per line), but an array of
-// views costs eight pointers and eight lengths per row in the program's
+// views costs twelve pointers and twelve lengths per row in the program's
 // data, more than the web module may spend.  So the table is packed at
 // compile time into one block of text, every field ended by a NUL, and the
 // rows are views into that block, made once when they are first asked for.
@@ -16,10 +16,12 @@
 
 namespace banks {
 
-inline constexpr int kFieldsPerRow = 8;  // seven cells and the explanation
+inline constexpr int kFieldsPerRow = 12;  // seven cells, the explanation, four notes
 
 constexpr std::string_view Field(const QuestionRow& row, int field) {
-  return field < kRowWidth ? row.Cell(field) : row.explanation;
+  if (field < kRowWidth) return row.Cell(field);
+  if (field == kRowWidth) return row.explanation;
+  return row.notes[static_cast<std::size_t>(field - kRowWidth - 1)];
 }
 
 // The size of the packed block of `rows`: every field and its NUL.
@@ -56,7 +58,9 @@ std::array<QuestionRow, Rows> Unpack(const std::array<char, Size>& packed) {
       field = std::string_view(at);
       at += field.size() + 1;
     }
-    row = {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6], fields[7]};
+    row = {fields[0], fields[1], fields[2],
+           fields[3], fields[4], fields[5],
+           fields[6], fields[7], {fields[8], fields[9], fields[10], fields[11]}};
   }
   return rows;
 }

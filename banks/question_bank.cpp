@@ -12,6 +12,7 @@ QuestionBank::QuestionBank(std::string name, int32_t rows, int32_t columns)
   }
   cells_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
   explanations_.resize(static_cast<std::size_t>(rows));
+  notes_.resize(static_cast<std::size_t>(rows));
 }
 
 std::size_t QuestionBank::Checked(int32_t row, int32_t column) const {
@@ -48,6 +49,21 @@ std::string_view QuestionBank::Explanation(int32_t row) const {
   return explanations_[CheckedRow(row)];
 }
 
+std::size_t QuestionBank::CheckedAnswer(int answer) {
+  if (answer < 1 || answer > 4) {
+    throw std::out_of_range("no answer " + std::to_string(answer) + ": answers are 1 to 4");
+  }
+  return static_cast<std::size_t>(answer - 1);
+}
+
+void QuestionBank::SetNote(int32_t row, int answer, std::string_view text) {
+  notes_[CheckedRow(row)][CheckedAnswer(answer)] = text;
+}
+
+std::string_view QuestionBank::Note(int32_t row, int answer) const {
+  return notes_[CheckedRow(row)][CheckedAnswer(answer)];
+}
+
 int32_t QuestionBank::GetLength(int dimension) const {
   if (dimension == 0) return rows_;
   if (dimension == 1) return columns_;
@@ -57,10 +73,10 @@ int32_t QuestionBank::GetLength(int dimension) const {
 QuestionBank BuildBank(std::string name, std::span<const QuestionRow> rows) {
   QuestionBank bank(std::move(name), static_cast<int32_t>(rows.size()));
   for (int32_t r = 0; r < bank.RowCount(); ++r) {
-    for (int32_t c = 0; c < kRowWidth; ++c) {
-      bank.Set(r, c, rows[static_cast<std::size_t>(r)].Cell(c));
-    }
-    bank.SetExplanation(r, rows[static_cast<std::size_t>(r)].explanation);
+    const QuestionRow& row = rows[static_cast<std::size_t>(r)];
+    for (int32_t c = 0; c < kRowWidth; ++c) bank.Set(r, c, row.Cell(c));
+    bank.SetExplanation(r, row.explanation);
+    for (int a = 1; a <= 4; ++a) bank.SetNote(r, a, row.notes[static_cast<std::size_t>(a - 1)]);
   }
   return bank;
 }
@@ -74,6 +90,7 @@ QuestionBank BuildCombinedBank(std::string name, std::span<const QuestionBank* c
     for (int32_t r = 0; r < part->RowCount(); ++r, ++out) {
       for (int32_t c = 0; c < kRowWidth; ++c) bank.Set(out, c, part->Get(r, c));
       bank.SetExplanation(out, part->Explanation(r));
+      for (int a = 1; a <= 4; ++a) bank.SetNote(out, a, part->Note(r, a));
     }
   }
   return bank;

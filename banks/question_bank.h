@@ -3,10 +3,11 @@
 // Cells are views into the program's static text, so the grid never copies or
 // owns a text.  Every access checks both indices first and throws
 // std::out_of_range, naming the bank, row and column, without touching a cell.
-// Beside the grid each row carries its explanation: not a cell, so it is in
-// no cell count, and the combined bank carries that of the topic row it
-// repeats.
+// Beside the grid each row carries its explanation and the notes on its
+// wrong answers: not cells, so they are in no cell count, and the combined
+// bank carries those of the topic row it repeats.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -30,6 +31,11 @@ class QuestionBank {
   void SetExplanation(int32_t row, std::string_view text);
   std::string_view Explanation(int32_t row) const;
 
+  // The note on answer `answer` (1..4) of `row`: why that answer is wrong,
+  // empty for the key or when none is written.  Row and answer are checked.
+  void SetNote(int32_t row, int answer, std::string_view text);
+  std::string_view Note(int32_t row, int answer) const;
+
   int32_t TotalCellCount() const { return rows_ * columns_; }
   // Length of dimension 0 (rows) or 1 (columns).
   int32_t GetLength(int dimension) const;
@@ -41,12 +47,14 @@ class QuestionBank {
   // Index of the cell, after both range checks.
   std::size_t Checked(int32_t row, int32_t column) const;
   std::size_t CheckedRow(int32_t row) const;
+  static std::size_t CheckedAnswer(int answer);
 
   std::string name_;
   int32_t rows_;
   int32_t columns_;
   std::vector<std::string_view> cells_;
-  std::vector<std::string_view> explanations_;  // one per row
+  std::vector<std::string_view> explanations_;          // one per row
+  std::vector<std::array<std::string_view, 4>> notes_;  // one set per row
 };
 
 // Row count of a bank from its total cell count, as the quiz computes it.
@@ -56,7 +64,7 @@ constexpr int32_t RowCountFromCells(int32_t total_cells) { return total_cells / 
 QuestionBank BuildBank(std::string name, std::span<const QuestionRow> rows);
 
 // The combined bank: the rows of `parts`, one bank after the other, copied
-// cell for cell (and explanation for explanation) from the finished banks.
+// cell for cell (explanation and notes too) from the finished banks.
 QuestionBank BuildCombinedBank(std::string name, std::span<const QuestionBank* const> parts);
 
 }  // namespace banks

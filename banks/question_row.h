@@ -1,11 +1,14 @@
 #pragma once
 // One question record as it is written in the bank tables: the question, its
 // four answers in display order, the key ("1" to "4") and the flag ("1"/"0"),
-// then the explanation shown once the right answer is found.  The first seven
-// fields are the row's cells; the explanation rides along with its row but is
-// not a cell, so the grid and every cell count stay seven wide.
+// then the explanation shown once the right answer is found and a note for
+// each wrong answer, shown when that answer is picked.  The first seven
+// fields are the row's cells; the explanation and the notes ride along with
+// their row but are not cells, so the grid and every cell count stay seven
+// wide.
 // Every field is a view of a string literal, so a row costs no allocation.
 
+#include <array>
 #include <string_view>
 
 namespace banks {
@@ -32,6 +35,9 @@ struct QuestionRow {
   std::string_view flag;
   // Why the key is right, in one to three sentences; empty until written.
   std::string_view explanation;
+  // Why each wrong answer is wrong, in answer order; the key's note is empty.
+  // A note never names the right answer, so the student still has to find it.
+  std::array<std::string_view, 4> notes = {"", "", "", ""};
 
   // The cell in column 0..6 of the record's column order.
   constexpr std::string_view Cell(int column) const {

@@ -5,7 +5,8 @@
 // field is quoted, with inner quotation marks doubled, so texts come out
 // exactly as stored, leading, trailing and double spaces included.  "All" is
 // the combined bank, built from the three topic banks in order.  With
-// --explain each line gains an eighth field, the row's explanation.
+// --explain each line gains five fields: the row's explanation, then the
+// notes on answers 1 to 4 (the key's note empty).
 //
 // Exit status: 0 on success, 1 if writing fails, 2 on a missing or unknown
 // bank name (one usage line on standard error, nothing on standard output).
@@ -21,7 +22,7 @@
 namespace {
 
 constexpr std::string_view kHeader = "question,answer1,answer2,answer3,answer4,key,flag";
-constexpr std::string_view kExplanationHeader = ",explanation";
+constexpr std::string_view kExplanationHeader = ",explanation,note1,note2,note3,note4";
 
 std::optional<banks::QuestionBank> BankNamed(std::string_view name) {
   if (name == "Met") return banks::BuildBank("Met", banks::MetRows());
@@ -59,6 +60,10 @@ std::string Csv(const banks::QuestionBank& bank, bool explain) {
     if (explain) {
       out += ',';
       AppendField(out, bank.Explanation(r));
+      for (int answer = 1; answer <= 4; ++answer) {
+        out += ',';
+        AppendField(out, bank.Note(r, answer));
+      }
     }
     out += "\r\n";
   }

@@ -25,6 +25,7 @@ using RowSpan = std::span<const QuestionRow>;
 
 using topic_banks::BankParamName;
 using topic_banks::kTopicBanks;
+using topic_banks::PartRows;
 using topic_banks::TopicBank;
 
 std::string RowList(const std::vector<int>& rows) {
@@ -137,14 +138,17 @@ class AnswerCues : public testing::TestWithParam<TopicBank> {};
 TEST_P(AnswerCues, LengthGivesNothingAway) {
   const RowSpan rows = GetParam().rows();
   const bank_figures::AnswerCues cues = bank_figures::MeasureCues(rows);
-  // The score over rows 0-89 and 90 on as well, the two files of the largest
-  // bank, so that whoever edits one half sees where it stands.
-  const double first = bank_figures::MeasureCues(rows.first(90)).longest_pick_score;
-  const double rest = bank_figures::MeasureCues(rows.subspan(90)).longest_pick_score;
+  // The score over each file of the table as well, so that whoever edits one
+  // file sees where it stands.
+  std::string by_part;
+  for (const topic_banks::TablePart part : GetParam().parts) {
+    by_part += "rows " + std::to_string(part.first) + "-" + std::to_string(part.last) + " " +
+               Percent(bank_figures::MeasureCues(PartRows(GetParam(), part)).longest_pick_score) +
+               "; ";
+  }
   std::cout << GetParam().name << ": pick-the-longest score " << Percent(cues.longest_pick_score)
-            << " (rows 0-89 " << Percent(first) << ", rows 90-" << rows.size() - 1 << " "
-            << Percent(rest)
-            << "; target at most 30.0%); rows whose key is over 1.5 x every other answer "
+            << " (" << by_part
+            << "target at most 30.0%); rows whose key is over 1.5 x every other answer "
             << cues.dominant_key_rows.size() << " (target 0; rows "
             << RowList(cues.dominant_key_rows) << "); keys among answers over 150 characters "
             << cues.keys_over_150 << " of " << cues.answers_over_150 << " (target at most half)\n";

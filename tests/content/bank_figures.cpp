@@ -384,9 +384,6 @@ Figures Measure(std::span<const banks::QuestionRow> rows) {
   return f;
 }
 
-namespace {
-
-// The lower-case ASCII words of a text, split at every non-letter.
 std::vector<std::string> LowerWords(std::string_view text) {
   std::vector<std::string> words;
   std::string word;
@@ -402,7 +399,6 @@ std::vector<std::string> LowerWords(std::string_view text) {
   return words;
 }
 
-// Words too common to give an answer away when an answer repeats them.
 bool IsCommonWord(std::string_view word) {
   static const std::unordered_set<std::string_view> kCommon = {
       "about",     "above",     "after",     "again",   "also",     "although", "because", "been",
@@ -416,6 +412,8 @@ bool IsCommonWord(std::string_view word) {
       "describes", "statement", "answer",    "usually", "normally", "likely"};
   return kCommon.contains(word);
 }
+
+namespace {
 
 int LongestAnswerLength(const banks::QuestionRow& row) {
   int longest = 0;
@@ -535,28 +533,21 @@ std::vector<std::string> MissingNumbers(std::string_view from, std::string_view 
 
 int SentenceCount(std::string_view text) { return 1 + CountOf(text, ".  ") + CountOf(text, "?  "); }
 
-std::vector<std::string> ExplanationFaults(const banks::QuestionRow& row) {
+std::vector<std::string> TextStyleFaults(std::string_view text) {
   std::vector<std::string> faults;
-  const std::string_view text = row.explanation;
-  if (text.empty()) {
-    faults.push_back("no explanation");
-    return faults;
-  }
   const auto decoded = DecodeUtf8(text);
   if (!decoded) {
     faults.push_back("not valid UTF-8");
     return faults;
-  }
-  const int length = static_cast<int>(decoded->size());
-  if (length < 40 || length > 300) {
-    faults.push_back(std::to_string(length) + " characters, outside 40 to 300");
   }
   for (char32_t cp : *decoded) {
     if (!IsAllowedCodePoint(cp)) {
       faults.push_back("character " + CodePointName(cp) + " is not one the cells use");
     }
   }
-  if (text.front() == ' ' || text.back() == ' ') faults.push_back("leading or trailing space");
+  if (!text.empty() && (text.front() == ' ' || text.back() == ' ')) {
+    faults.push_back("leading or trailing space");
+  }
   if (text.find("   ") != std::string_view::npos) faults.push_back("three spaces in a row");
   if (!SingleSpacedSentenceBreaks(text).empty()) {
     faults.push_back("a sentence break with one space");
@@ -564,6 +555,21 @@ std::vector<std::string> ExplanationFaults(const banks::QuestionRow& row) {
   if (!MisplacedApostrophes(text).empty()) {
     faults.push_back("an ASCII apostrophe that is no foot mark (write ’)");
   }
+  return faults;
+}
+
+std::vector<std::string> ExplanationFaults(const banks::QuestionRow& row) {
+  std::vector<std::string> faults;
+  const std::string_view text = row.explanation;
+  if (text.empty()) {
+    faults.push_back("no explanation");
+    return faults;
+  }
+  const int length = CodePointLength(text);
+  if (length < 40 || length > 300) {
+    faults.push_back(std::to_string(length) + " characters, outside 40 to 300");
+  }
+  for (std::string& fault : TextStyleFaults(text)) faults.push_back(std::move(fault));
   const int sentences = SentenceCount(text);
   if (sentences > 3) faults.push_back(std::to_string(sentences) + " sentences, over 3");
   const int key = KeyNumber(row);

@@ -196,6 +196,12 @@ AnswerCues MeasureCues(std::span<const banks::QuestionRow> rows);
 // or more letters, in lower case, outside a short list of common words.
 int EchoedQuestionWords(std::string_view question, std::string_view answer);
 
+// The lower-case ASCII words of a text, split at every non-letter.
+std::vector<std::string> LowerWords(std::string_view text);
+
+// Words too common to give an answer away when an answer repeats them.
+bool IsCommonWord(std::string_view word);
+
 // The answer holds "always", "never" or "only" as a word, in any case.
 bool HasAbsoluteWord(std::string_view answer);
 
@@ -210,6 +216,12 @@ std::vector<std::string> MissingNumbers(std::string_view from, std::string_view 
 
 // Sentences of an explanation: one more than its two-space sentence breaks.
 int SentenceCount(std::string_view text);
+
+// Every way a teaching text (explanation or note) breaks the style of the
+// cells: valid UTF-8, only the cells' characters, no leading, trailing or
+// triple space, two spaces between sentences, no ASCII apostrophe but the
+// foot mark.  Empty when it keeps them all.
+std::vector<std::string> TextStyleFaults(std::string_view text);
 
 // Every way the explanation of `row` breaks the rules for explanations:
 // present, 40 to 300 characters, one to three sentences, the characters and

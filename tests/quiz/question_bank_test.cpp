@@ -109,6 +109,31 @@ TEST(QuestionBank, ExplanationsAreBesideTheGridAndFollowTheirRows) {
   EXPECT_EQ(all.Explanation(2).data(), b.Explanation(1).data());
 }
 
+// The notes on the wrong answers ride beside the cells the same way, one per
+// answer 1..4; the answer number is checked as well as the row.
+TEST(QuestionBank, NotesAreBesideTheGridPerAnswerAndFollowTheirRows) {
+  QuestionBank a("A", 1), b("B", 2);
+  a.SetNote(0, 1, "why not a0/1");
+  b.SetNote(1, 4, "why not b1/4");
+  EXPECT_EQ(a.TotalCellCount(), 7);
+  EXPECT_EQ(a.Note(0, 2), "");
+  struct Bad {
+    int32_t row;
+    int answer;
+  };
+  for (const Bad bad : {Bad{-1, 1}, Bad{2, 1}, Bad{0, 0}, Bad{0, 5}}) {
+    EXPECT_THROW((void)b.Note(bad.row, bad.answer), std::out_of_range)
+        << bad.row << "/" << bad.answer;
+    EXPECT_THROW(b.SetNote(bad.row, bad.answer, "x"), std::out_of_range)
+        << bad.row << "/" << bad.answer;
+  }
+  const std::array<const QuestionBank*, 2> parts = {&a, &b};
+  const QuestionBank all = banks::BuildCombinedBank("All", parts);
+  EXPECT_EQ(all.Note(0, 1), "why not a0/1");
+  EXPECT_EQ(all.Note(2, 4).data(), b.Note(1, 4).data());
+  EXPECT_EQ(all.Note(2, 1), "");
+}
+
 // The four banks that the controller owns.
 class ControllerBanks : public ::testing::Test {
  protected:

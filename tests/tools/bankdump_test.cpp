@@ -187,13 +187,13 @@ struct Banks {
   }
 };
 
-const char* const kHeader[] = {"question", "answer1", "answer2", "answer3",
-                               "answer4",  "key",     "flag",    "explanation"};
+const char* const kHeader[] = {"question", "answer1",     "answer2", "answer3", "answer4", "key",
+                               "flag",     "explanation", "note1",   "note2",   "note3",   "note4"};
 
 struct DumpCase {
   const char* bank;
   int rows;
-  bool explain;  // run with --explain: an eighth field, the explanation
+  bool explain;  // run with --explain: five more fields, the explanation and four notes
 };
 
 void PrintTo(const DumpCase& c, std::ostream* out) {
@@ -204,7 +204,7 @@ class BankdumpCsv : public testing::TestWithParam<DumpCase> {};
 
 TEST_P(BankdumpCsv, HoldsTheHeaderAndEveryFieldExactlyWithCrlfEnds) {
   const DumpCase& param = GetParam();
-  const std::size_t width = param.explain ? 8 : 7;
+  const std::size_t width = param.explain ? 12 : 7;
   const RunResult run =
       param.explain ? RunBankdump({"--explain", param.bank}) : RunBankdump({param.bank});
   ASSERT_EQ(run.exit_status, 0) << run.err;
@@ -235,8 +235,9 @@ TEST_P(BankdumpCsv, HoldsTheHeaderAndEveryFieldExactlyWithCrlfEnds) {
     ASSERT_EQ(record.size(), width) << param.bank << " row " << r;
     for (std::size_t c = 0; c < width; ++c) {
       const CsvField& field = record[c];
-      const std::string_view text =
-          c < 7 ? bank.Get(r, static_cast<int32_t>(c)) : bank.Explanation(r);
+      const std::string_view text = c < 7    ? bank.Get(r, static_cast<int32_t>(c))
+                                    : c == 7 ? bank.Explanation(r)
+                                             : bank.Note(r, static_cast<int>(c) - 7);
       EXPECT_EQ(field.text, text) << param.bank << " row " << r << ", field " << c;
       // Every field is quoted, so a spreadsheet never misreads a comma,
       // a quotation mark or a leading or trailing space.
@@ -255,9 +256,10 @@ INSTANTIATE_TEST_SUITE_P(EachBank, BankdumpCsv,
                                   info.param.bank;
                          });
 
-// The combined dump's explanation of row r is that of the topic row it
-// repeats, read from the topic tables themselves rather than from a bank.
-TEST(BankdumpExplain, CombinedRowsCarryTheirTopicRowsExplanation) {
+// The combined dump's explanation and notes of row r are those of the topic
+// row it repeats, read from the topic tables themselves rather than from a
+// bank.
+TEST(BankdumpExplain, CombinedRowsCarryTheirTopicRowsExplanationAndNotes) {
   const RunResult run = RunBankdump({"--explain", "All"});
   ASSERT_EQ(run.exit_status, 0) << run.err;
   const CsvParse csv = ParseCsv(run.out);
@@ -266,8 +268,12 @@ TEST(BankdumpExplain, CombinedRowsCarryTheirTopicRowsExplanation) {
   std::size_t all_row = 0;
   for (const auto& topic : {banks::MetRows(), banks::NavRows(), banks::GenRows()}) {
     for (const banks::QuestionRow& row : topic) {
-      ASSERT_EQ(csv.records[all_row + 1].size(), 8u);
-      EXPECT_EQ(csv.records[all_row + 1][7].text, row.explanation) << "All row " << all_row;
+      const CsvRecord& record = csv.records[all_row + 1];
+      ASSERT_EQ(record.size(), 12u);
+      EXPECT_EQ(record[7].text, row.explanation) << "All row " << all_row;
+      for (std::size_t n = 0; n < 4; ++n) {
+        EXPECT_EQ(record[8 + n].text, row.notes[n]) << "All row " << all_row << ", note " << n + 1;
+      }
       ++all_row;
     }
   }

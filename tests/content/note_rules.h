@@ -1,0 +1,30 @@
+#pragma once
+// The rules for the notes on wrong answers: the note a student reads after
+// picking a wrong answer says why that answer is wrong, and never gives the
+// right one away.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "banks/question_row.h"
+
+namespace note_rules {
+
+// The note names or points to another answer by its letter or number:
+// "(a)" to "(d)", or "answer a".."answer d" / "answer 1".."answer 4".
+bool PointsToAnAnswer(std::string_view note);
+
+// The note on answer `noted` quotes the key: it holds the whole key text
+// (from 8 characters, ignoring case and a final full stop), five words in a
+// row of the key that neither the noted answer nor the question holds, or a
+// number of the key that neither of them holds.
+bool QuotesTheKey(const banks::QuestionRow& row, int noted, std::string_view note);
+
+// Every way the notes of `row` break the rules: the key's note empty and
+// each wrong answer's present, 15 to 200 characters, one or two sentences,
+// the cells' characters and spacing, no pointer to an answer and no quote
+// of the key.  Empty when they keep them all.
+std::vector<std::string> NoteFaults(const banks::QuestionRow& row);
+
+}  // namespace note_rules
