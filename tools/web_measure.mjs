@@ -1,18 +1,23 @@
-// Measures the built phone app.
+// Measures the built phone app: a benchmark that prints figures, not a test.
 //
 // Size: every file of the site (what the first visit downloads: the service
 // worker caches them all), raw and gzip -9 file by file, and the part of
 // the total that is not the app's text: the sum minus gzip -9 of all the
-// text the app holds (every cell and explanation of the three topic banks,
-// as bankdump --explain writes them, each field ended by a NUL as in the
-// module).
+// text the app holds (every cell, explanation and note of the three topic
+// banks, as bankdump --explain writes them, each field ended by a NUL).
 //
-// Time: from navigation to the first question painted, for the app and for
-// a static page that shows one question with the same stylesheet, both
-// served by the same server, in one run with the loads alternating, each in
-// a fresh browser context (no cache, no service worker), at 390x844; the
-// medians and their ratio, with the CPU at full speed and slowed 4x.  A
-// benchmark that prints figures, not a test.
+// Time: the app against a static page that shows one question and links
+// the app's own stylesheet, both served gzip by one neutral server (the
+// small one below, not the app's own), loads alternating, each in a fresh
+// browser context, 390x844.  Each page records the first animation frame in
+// which a real question is visible (the mark "ppl:question-visible"); the
+// time and the browser's first paint are read through the DevTools
+// protocol (Runtime.evaluate), so nothing is injected into the page before
+// it paints.  Profiles: no throttling; CPU 4x; slow 4G (150 ms, 1.6 Mbit/s
+// down, CPU 4x); fast 4G (40 ms, 10 Mbit/s down, CPU 4x); and the repeat
+// visit, served by the service worker, at CPU 4x.  Printed per profile: the
+// medians, the median of the per-pair ratios, the first-paint ratio and the
+// bytes that arrived before the question.
 //
 //   node tools/web_measure.mjs                 # build/wasm/site, 15 pairs
 //   node tools/web_measure.mjs --sizes-only
@@ -22,7 +27,9 @@
 // tests' packages (tests/web: npm ci).
 
 import { execFileSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -32,7 +39,9 @@ const REPO = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..')
 const SITE_DIR = path.resolve(process.env.SITE_DIR || path.join(REPO, 'build/wasm/site'));
 const BANKDUMP = process.env.BANKDUMP || path.join(REPO, 'build/native/tools/bankdump');
 const PAIRS = Number(process.env.PAIRS || 15);
+const MARK = 'ppl:question-visible';
 const gzip = (bytes) => gzipSync(bytes, { level: 9 }).length;
+const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 
 function listFiles(dir, sub = '') {
   return fs.readdirSync(path.join(dir, sub), { withFileTypes: true }).flatMap((entry) => {
@@ -43,7 +52,7 @@ function listFiles(dir, sub = '') {
   }).sort();
 }
 
-// The rows of a topic bank from bankdump --explain, as arrays of 8 fields.
+// The rows of a topic bank from bankdump --explain: cells, explanation, notes.
 function bankRows(bank) {
   const csv = execFileSync(BANKDUMP, ['--explain', bank], { maxBuffer: 1 << 26 }).toString('utf8');
   return harness.parseCsv(csv).slice(1);
@@ -61,7 +70,6 @@ function sizes() {
   });
   const total = rows.reduce((t, r) => ({ raw: t.raw + r.raw, gzip: t.gzip + r.gzip }), { raw: 0, gzip: 0 });
   const width = Math.max(...rows.map((r) => r.file.length), 5);
-  const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
   console.log(`Files of ${path.relative(process.cwd(), SITE_DIR) || '.'} (bytes; gzip -9 file by file):`);
   console.log(`  ${'file'.padEnd(width)}  ${'raw'.padStart(8)}  ${'gzip'.padStart(8)}`);
   for (const r of rows) {
@@ -74,60 +82,157 @@ function sizes() {
   }
   const text = appText();
   const textGzip = gzip(text);
-  console.log(`\nText the app holds (cells and explanations): ${text.length} bytes, gzip -9 ${textGzip}`);
+  console.log(`\nText the app holds (cells, explanations, notes): ${text.length} bytes, gzip -9 ${textGzip}`);
   console.log(`First visit minus the text: ${total.gzip} - ${textGzip} = ${total.gzip - textGzip} bytes` +
     ` (${kb(total.gzip - textGzip)}; target at most 30 KB)`);
 }
 
-// ---- Time to the first question ------------------------------------------
+// ---- The neutral server ----------------------------------------------------
 
-// The static page: the app's own page with its scripts taken out and one
-// question of the bank written in, beside the app in a copy of the site.
+const TYPES = {
+  '.html': 'text/html; charset=utf-8', '.css': 'text/css; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript; charset=utf-8',
+  '.json': 'application/json', '.webmanifest': 'application/manifest+json',
+  '.wasm': 'application/wasm', '.png': 'image/png', '.svg': 'image/svg+xml',
+};
+const COMPRESSIBLE = new Set(['.html', '.css', '.js', '.mjs', '.json', '.webmanifest', '.wasm', '.svg']);
+
+// Serves `root` the same way for both pages: gzip -9 (compressed once per
+// file) when the client accepts it, an ETag with 304 on a match, no-cache.
+function startNeutralServer(root) {
+  const cache = new Map();
+  const entry = (file) => {
+    if (!cache.has(file)) {
+      const body = fs.readFileSync(file);
+      const ext = path.extname(file);
+      cache.set(file, {
+        body,
+        gzipped: COMPRESSIBLE.has(ext) ? gzipSync(body, { level: 9 }) : null,
+        type: TYPES[ext] || 'application/octet-stream',
+        etag: `"${createHash('sha256').update(body).digest('base64url').slice(0, 22)}"`,
+      });
+    }
+    return cache.get(file);
+  };
+  const server = http.createServer((req, res) => {
+    const url = new URL(req.url, 'http://localhost');
+    const rel = decodeURIComponent(url.pathname).replace(/^\/+/, '') || 'index.html';
+    const file = path.join(root, rel.endsWith('/') ? `${rel}index.html` : rel);
+    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404).end();
+      return;
+    }
+    const e = entry(file);
+    const headers = { 'Content-Type': e.type, ETag: e.etag, 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding' };
+    if (req.headers['if-none-match'] === e.etag) {
+      res.writeHead(304, headers).end();
+      return;
+    }
+    const useGzip = e.gzipped && /\bgzip\b/.test(req.headers['accept-encoding'] || '');
+    if (useGzip) headers['Content-Encoding'] = 'gzip';
+    const body = useGzip ? e.gzipped : e.body;
+    headers['Content-Length'] = body.length;
+    res.writeHead(200, headers).end(req.method === 'HEAD' ? undefined : body);
+  });
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () => {
+      resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) });
+    });
+  });
+}
+
+// ---- The static page -------------------------------------------------------
+
+// The app's own page with its scripts taken out and one question of the bank
+// written in; an inline script at its end marks the first frame.
 function writeStaticPage(dir) {
   const row = bankRows('Nav')[0];
   const escape = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;');
   let html = fs.readFileSync(path.join(dir, 'index.html'), 'utf8')
-    .replace(/<script[^>]*><\/script>/g, '')
-    .replace(/<link rel="(modulepreload|preload|manifest)"[^>]*>/g, '');
+    .replace(/<script\b[^>]*>[\s\S]*?<\/script>/g, '')
+    .replace(/<link rel="(modulepreload|preload|manifest)"[^>]*>/g, '')
+    .replace(/<meta http-equiv="Content-Security-Policy"[^>]*>/, '');
   const fill = (id, text) => {
     html = html.replace(new RegExp(`(id="${id}"[^>]*>)[^<]*`), `$1${escape(text)}`);
   };
   fill('QuestionText', row[0]);
   for (let n = 1; n <= 4; n += 1) fill(`Answer${n}Text`, row[n]);
   fill('TopicSelectButtonText', 'Active Topic: All');
-  html = html.replace('id="QuizScreen" class="screen"', 'id="QuizScreen" class="screen ready"');
+  html = html.replace(/(id="QuizScreen"[^>]*class="[^"]*)"/, '$1 ready"');
+  html = html.replace('</body>', `<script>requestAnimationFrame(()=>performance.mark(${JSON.stringify(MARK)}))</script></body>`);
   fs.writeFileSync(path.join(dir, 'static.html'), html);
 }
 
-// Milliseconds from navigation start to the frame after the question label
-// first holds a question.
-async function installProbe(context) {
-  await context.addInitScript(() => {
-    window.__firstQuestion = new Promise((resolve) => {
-      const check = () => {
-        const q = document.getElementById('QuestionText');
-        if (!q || !q.textContent || q.textContent === 'Loading the questions…') return false;
-        observer.disconnect();
-        requestAnimationFrame(() => setTimeout(() => resolve(performance.now())));
-        return true;
-      };
-      const observer = new MutationObserver(check);
-      observer.observe(document, { childList: true, subtree: true, characterData: true });
-    });
+// ---- One load ----------------------------------------------------------------
+
+const PROFILES = [
+  { name: 'no throttling', cpu: 1 },
+  { name: 'CPU 4x', cpu: 4 },
+  { name: 'slow 4G (150 ms, 1.6 Mbit/s, CPU 4x)', cpu: 4, net: { latency: 150, down: 1.6e6, up: 750e3 } },
+  { name: 'fast 4G (40 ms, 10 Mbit/s, CPU 4x)', cpu: 4, net: { latency: 40, down: 10e6, up: 5e6 } },
+  { name: 'repeat visit, service worker, CPU 4x', cpu: 4, repeat: true },
+];
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function evaluate(cdp, expression) {
+  const { result, exceptionDetails } = await cdp.send('Runtime.evaluate', {
+    expression, awaitPromise: true, returnByValue: true,
   });
+  if (exceptionDetails) throw new Error(exceptionDetails.text);
+  return result.value;
 }
 
-async function timeLoad(browser, url, cpuRate) {
+// What the page recorded: the question's frame, the first paint, and the
+// bytes of every response that ended before the question.
+const READ_TIMES = `(() => {
+  const mark = performance.getEntriesByName(${JSON.stringify(MARK)})[0];
+  if (!mark) return null;
+  const paint = performance.getEntriesByName('first-paint')[0];
+  const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+  const bytes = entries.filter((e) => e.responseEnd <= mark.startTime).reduce((sum, e) => sum + e.transferSize, 0);
+  return { question: mark.startTime, paint: paint ? paint.startTime : mark.startTime, bytes };
+})()`;
+
+async function navigateAndRead(cdp, url) {
+  await cdp.send('Page.navigate', { url });
+  const deadline = Date.now() + 60_000;
+  for (;;) {
+    await sleep(100);
+    const times = await evaluate(cdp, READ_TIMES).catch(() => null);
+    if (times) return times;
+    if (Date.now() > deadline) throw new Error(`no question on ${url} within 60 s`);
+  }
+}
+
+async function timeLoad(browser, url, profile) {
   const context = await browser.newContext(harness.PHONE);
   try {
-    await installProbe(context);
     const page = await context.newPage();
-    if (cpuRate > 1) {
-      const cdp = await context.newCDPSession(page);
-      await cdp.send('Emulation.setCPUThrottlingRate', { rate: cpuRate });
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Page.enable');
+    await cdp.send('Network.enable');
+    if (profile.repeat) {
+      // The first visit installs the service worker, which caches the site.
+      await navigateAndRead(cdp, url);
+      if (!url.endsWith('static.html')) {
+        await evaluate(cdp, 'navigator.serviceWorker.ready.then(() => true)');
+        await evaluate(cdp, `new Promise((resolve) => {
+          const check = () => navigator.serviceWorker.controller ? resolve(true) : setTimeout(check, 50);
+          check();
+        })`);
+      }
     }
-    await page.goto(url);
-    return await page.evaluate(() => window.__firstQuestion);
+    if (profile.cpu > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: profile.cpu });
+    if (profile.net) {
+      await cdp.send('Network.emulateNetworkConditions', {
+        offline: false,
+        latency: profile.net.latency,
+        downloadThroughput: profile.net.down / 8,
+        uploadThroughput: profile.net.up / 8,
+      });
+    }
+    return await navigateAndRead(cdp, url);
   } finally {
     await context.close();
   }
@@ -139,22 +244,26 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
 };
 
-async function compare(browser, base, cpuRate) {
-  const app = [];
-  const still = [];
+async function compare(browser, base, profile) {
+  const pairs = [];
   for (let i = 0; i < PAIRS; i += 1) {
     // Alternate which goes first, so neither always meets a warmer browser.
-    const order = i % 2 ? ['app', 'static'] : ['static', 'app'];
-    for (const which of order) {
+    const pair = {};
+    for (const which of i % 2 ? ['app', 'static'] : ['static', 'app']) {
       const url = which === 'app' ? base : new URL('static.html', base).href;
-      (which === 'app' ? app : still).push(await timeLoad(browser, url, cpuRate));
+      pair[which] = await timeLoad(browser, url, profile);
     }
+    pairs.push(pair);
   }
-  const a = median(app);
-  const s = median(still);
-  console.log(`  CPU ${cpuRate === 1 ? 'full speed ' : `slowed ${cpuRate}x`}: app ${a.toFixed(1)} ms,` +
-    ` static page ${s.toFixed(1)} ms, ratio ${(a / s).toFixed(3)}` +
-    ` (target at most ${cpuRate === 1 ? '1.15' : '1.2'})`);
+  const m = (fn) => median(pairs.map(fn));
+  const app = m((p) => p.app.question);
+  const still = m((p) => p.static.question);
+  console.log(`  ${profile.name}:\n` +
+    `    question: app ${app.toFixed(0)} ms, static ${still.toFixed(0)} ms,` +
+    ` median ratio ${m((p) => p.app.question / p.static.question).toFixed(2)}\n` +
+    `    first paint: app ${m((p) => p.app.paint).toFixed(0)} ms, static ${m((p) => p.static.paint).toFixed(0)} ms,` +
+    ` median ratio ${m((p) => p.app.paint / p.static.paint).toFixed(2)}\n` +
+    `    arrived before the question: app ${kb(m((p) => p.app.bytes))}, static ${kb(m((p) => p.static.bytes))}`);
 }
 
 async function timings() {
@@ -165,14 +274,14 @@ async function timings() {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'ppl-quiz-measure-'));
   fs.cpSync(SITE_DIR, dir, { recursive: true });
   writeStaticPage(dir);
-  const { startServer } = await import('../ui/serve.mjs');
-  const server = await startServer({ root: dir, port: 0 });
+  const server = await startNeutralServer(fs.realpathSync(dir));
   const browser = await harness.launchBrowser();
   try {
-    console.log(`\nNavigation to the first question painted, headless Chromium, 390x844,` +
-      ` median of ${PAIRS} alternating pairs, fresh context each, from ${server.url}:`);
-    await compare(browser, server.url, 1);
-    await compare(browser, server.url, 4);
+    console.log(`\nNavigation to the first frame with a question, headless Chromium, 390x844,` +
+      ` median of ${PAIRS} alternating pairs, fresh context each, gzip from ${server.url}` +
+      ` (goals: no throttling at most 1.6x; slow 4G at most 1.8x, first paint at most 1.3x;` +
+      ` at most 60 KB before the question; repeat visit at most 1.5x):`);
+    for (const profile of PROFILES) await compare(browser, server.url, profile);
   } finally {
     await browser.close();
     await server.close();

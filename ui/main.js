@@ -128,6 +128,8 @@ async function start() {
   questionCues.refresh();
   byId('QuizScreen').classList.add('ready');
   byId('QuizMain').removeAttribute('aria-busy');
+  // The frame that first shows a question, for tools/web_measure.mjs.
+  requestAnimationFrame(() => performance.mark('ppl:question-visible'));
   // The start-up step's log lines follow once the first question is painted
   // (or soon, in a tab that is not drawn).
   await new Promise((resolve) => {
