@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the app's icons (ui/icons/icon-192.png, icon-512.png and the
+"""Draws the app's icons (ui/page/icons/icon-192.png, icon-512.png and the
 maskable icon-maskable-512.png).
 
 A white light aircraft seen from above, its propeller in the quiz's green,
@@ -133,7 +133,7 @@ def png(size, pixels):
 
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "ui", "icons")
+    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "ui", "page", "icons")
     os.makedirs(out_dir, exist_ok=True)
     for name, size, maskable in (("icon-192.png", 192, False), ("icon-512.png", 512, False),
                                  ("icon-maskable-512.png", 512, True)):

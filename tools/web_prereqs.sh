@@ -5,8 +5,8 @@
 #
 #   . tools/web_prereqs.sh
 #   ensure_web_prereqs build          # Emscripten, CMake, Ninja, Node.js, npm and
-#                                     # the app's packages (ui/: the bundler)
-#   ensure_web_prereqs serve          # npm and the web server's packages (ui/)
+#                                     # the app's packages (ui/site/: the bundler)
+#   ensure_web_prereqs serve          # npm and the web server's packages (ui/site/)
 #   ensure_web_prereqs build test     # ... and npm, Chromium, fonts, and the
 #                                     # server's packages (the tests serve the app)
 
@@ -19,12 +19,13 @@ ppl_have_package() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
 }
 
-# The app's packages (ui/): the web server (ui/serve.mjs) and the bundler
-# that the site's build uses, exactly as ui/package-lock.json locks them;
+# The app's packages (ui/site/): the web server (ui/site/serve.mjs) and the
+# bundler that the site's build uses, exactly as ui/site/package-lock.json
+# locks them;
 # installed again only when the lock changes.
 ppl_ensure_server_packages() {
   local ui lock_hash stamp
-  ui="$(cd "$(dirname "${BASH_SOURCE[0]}")/../ui" && pwd)"
+  ui="$(cd "$(dirname "${BASH_SOURCE[0]}")/../ui/site" && pwd)"
   lock_hash="$(sha256sum "$ui/package-lock.json" | cut -d' ' -f1)"
   stamp="$ui/node_modules/.installed-lock"
   [[ "$(cat "$stamp" 2>/dev/null)" == "$lock_hash" ]] && return 0

@@ -8,8 +8,8 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import { after, before, describe, test } from 'node:test';
 
-import { CACHE_PREFIX, listFiles, writeServiceWorker } from '../../ui/build_site.mjs';
-import { startServer } from '../../ui/serve.mjs';
+import { CACHE_PREFIX, listFiles, writeServiceWorker } from '../../ui/site/build_site.mjs';
+import { startServer } from '../../ui/site/serve.mjs';
 import {
   BANK_ROWS, MENU_OBJECTS, REPO, SITE_DIR, closeOwnServer, launchBrowser, openApp,
   pollPage, readScene, rolledIndex, screenshot, startApp,
@@ -245,7 +245,7 @@ describe('installable and offline', () => {
     const buildB = path.join(work, 'b');
     fs.cpSync(SITE_DIR, buildA, { recursive: true });
     fs.cpSync(SITE_DIR, buildB, { recursive: true });
-    const template = path.join(REPO, 'ui/sw.js');
+    const template = path.join(REPO, 'ui/page/sw.js');
     const { cacheName: nameA } = writeServiceWorker(buildA, template);
     fs.appendFileSync(path.join(buildB, 'style.css'), '\n/* build B */\n');
     const { cacheName: nameB } = writeServiceWorker(buildB, template);

@@ -1,4 +1,4 @@
-// The app's web server (ui/serve.mjs) as a separate process, as ./run starts
+// The app's web server (ui/site/serve.mjs) as a separate process, as ./run starts
 // it: thousands of malformed requests on raw sockets, after which it still
 // answers; the security headers; revalidation with ETags; compression; the
 // content types; path traversal refused; half-sent requests timed out.
@@ -17,7 +17,7 @@ import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 
-import { HEADERS_TIMEOUT_MS } from '../../ui/serve.mjs';
+import { HEADERS_TIMEOUT_MS } from '../../ui/site/serve.mjs';
 
 const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const SITE_DIR = path.resolve(process.env.SITE_DIR || path.join(REPO, 'build/wasm/site'));
@@ -30,7 +30,7 @@ const CONNECTION_WAIT_MS = 5_000;
 
 // One server process on `root`, started as ./run starts it.
 async function startServerProcess(root) {
-  const child = spawn(process.execPath, [path.join(REPO, 'ui/serve.mjs'), root], {
+  const child = spawn(process.execPath, [path.join(REPO, 'ui/site/serve.mjs'), root], {
     env: { ...process.env, PORT: '0', HOST: '127.0.0.1' },
     stdio: ['ignore', 'pipe', 'pipe'],
   });

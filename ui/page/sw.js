@@ -7,7 +7,7 @@
 // such as a 404, is seen); offline, it is sent to the app's start URL rather
 // than given a page whose relative files would fail.
 //
-// The build writes the two constants below (ui/build_site.mjs).
+// The build writes the two constants below (ui/site/build_site.mjs).
 const CACHE_NAME = 'ppl-quiz-dev';
 const APP_FILES = [];
 

@@ -1,4 +1,4 @@
-#include "ui/scene_host.h"
+#include "ui/host/scene_host.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "quiz/faults.h"
-#include "ui/page.h"
+#include "ui/host/page.h"
 
 namespace ui {
 namespace {

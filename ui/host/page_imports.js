@@ -1,5 +1,5 @@
-// The page's side of ui/page.h, linked into the module's JavaScript glue.
-// Each import hands over to the page adapter (ui/page.js) that the loader
+// The page's side of ui/host/page.h, linked into the module's JavaScript glue.
+// Each import hands over to the page adapter (ui/page/page.js) that the loader
 // passes in as Module.page; texts are decoded from the module's memory here.
 // (The glue's library format takes plain function expressions.)
 

@@ -12,7 +12,7 @@
 
 #include "quiz/REDOdavGameCtrler.h"
 #include "quiz/standard_random.h"
-#include "ui/dom_platform.h"
+#include "ui/host/dom_platform.h"
 
 namespace ui {
 

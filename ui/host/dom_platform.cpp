@@ -1,6 +1,6 @@
-#include "ui/dom_platform.h"
+#include "ui/host/dom_platform.h"
 
-#include "ui/page.h"
+#include "ui/host/page.h"
 
 namespace ui {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "ui/scene_host.h"
+#include "ui/host/scene_host.h"
 
 namespace {
 

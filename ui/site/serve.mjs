@@ -3,11 +3,11 @@
 // (brotli or gzip for the text types and the .wasm), with the page's own
 // Content-Security-Policy plus frame-ancestors 'none' on every answer.
 //
-//   node ui/serve.mjs build/wasm/site        # http://127.0.0.1:8080/
-//   PORT=9000 node ui/serve.mjs DIR          # another port; PORT=0 picks a free one
-//   HOST=0.0.0.0 node ui/serve.mjs DIR       # reachable from other machines
+//   node ui/site/serve.mjs build/wasm/site        # http://127.0.0.1:8080/
+//   PORT=9000 node ui/site/serve.mjs DIR          # another port; PORT=0 picks a free one
+//   HOST=0.0.0.0 node ui/site/serve.mjs DIR       # reachable from other machines
 //
-// Its packages are pinned in ui/package-lock.json (`npm ci` in ui/; ./run
+// Its packages are pinned in ui/site/package-lock.json (`npm ci` in ui/site/; ./run
 // does that when they are missing).
 
 import { createHash } from 'node:crypto';
@@ -325,7 +325,7 @@ export function startServer({ root, host = '127.0.0.1', port = 8080 }) {
 if (process.argv[1] && fileURLToPath(import.meta.url) === path.resolve(process.argv[1])) {
   const root = process.argv[2];
   if (!root || !fs.existsSync(path.join(root, 'index.html'))) {
-    console.error('usage: node ui/serve.mjs SITE_DIR   (a folder that holds index.html)');
+    console.error('usage: node ui/site/serve.mjs SITE_DIR   (a folder that holds index.html)');
     process.exit(2);
   }
   const port = Number(process.env.PORT ?? 8080);

@@ -2,9 +2,10 @@
 // into one module, the compiled module and its wasm, the manifest and icons,
 // and the service worker, whose cache name and file list are written in from
 // the build.  Scripts, the stylesheet and the page are minified (esbuild, from
-// ui/package.json) so that the first visit downloads as little as it can.
+// ui/site/package.json) so that the first visit downloads as little as it can.
 //
-//   node ui/build_site.mjs --scene ui --module build/wasm/ui/ppl_quiz.js --out build/wasm/site
+//   node ui/site/build_site.mjs --scene ui/page --module build/wasm/ui/host/ppl_quiz.js \
+//     --out build/wasm/site
 
 import { createHash } from 'node:crypto';
 import fs from 'node:fs';
@@ -13,17 +14,17 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 
-// The bundler, from the app's packages (ui/node_modules: npm ci in ui/).
+// The bundler, from the app's packages (ui/site/node_modules: npm ci in ui/site/).
 const esbuild = (() => {
   try {
     return createRequire(import.meta.url)('esbuild');
   } catch {
-    throw new Error('build_site.mjs needs esbuild: run npm ci in ui/ (./run does it)');
+    throw new Error('build_site.mjs needs esbuild: run npm ci in ui/site/ (./run does it)');
   }
 })();
 
 // The scene's files that are copied as they are, relative to the scene
-// folder (ui/).  The page, its stylesheet, the manifest and the loader
+// folder (ui/page/).  The page, its stylesheet, the manifest and the loader
 // module with everything it imports are minified on the way.
 export const COPIED_FILES = [
   'icons/icon-192.png',
@@ -36,7 +37,7 @@ export const SERVICE_WORKER = 'sw.js';
 export const CACHE_PREFIX = 'ppl-quiz-';
 
 // Copies of a file that the build writes beside it, already compressed, for
-// servers that can send them (ui/serve.mjs does): they are encodings of the
+// servers that can send them (ui/site/serve.mjs does): they are encodings of the
 // app's files, not files of their own.
 export const PRECOMPRESSED_SUFFIXES = ['.br', '.gz'];
 const COMPRESSIBLE = ['.html', '.css', '.js', '.webmanifest', '.wasm'];
