@@ -20,7 +20,7 @@ import assert from 'node:assert/strict';
 import AxeBuilder from '@axe-core/playwright';
 import { chromium } from 'playwright-core';
 
-import { startServer } from '../../../ui/serve.mjs';
+import { startServer } from '../../../ui/site/serve.mjs';
 
 export const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 export const SITE_DIR = path.resolve(process.env.SITE_DIR || path.join(REPO, 'build/wasm/site'));
@@ -267,6 +267,10 @@ export function parseCsv(text) {
   return rows;
 }
 
+// The columns of bankdump --explain.
+const BANK_CSV_HEADER =
+  'question,answer1,answer2,answer3,answer4,key,flag,explanation,note1,note2,note3,note4';
+
 // The four banks from BANK_CSV_DIR as arrays of row objects, or null.
 let banksCache;
 export function loadBanks() {
@@ -279,7 +283,7 @@ export function loadBanks() {
     const file = path.join(dir, `${name}.csv`);
     if (!fs.existsSync(file)) return null;
     const [header, ...rows] = parseCsv(fs.readFileSync(file, 'utf8'));
-    if (header.join(',') !== 'question,answer1,answer2,answer3,answer4,key,flag,explanation') {
+    if (header.join(',') !== BANK_CSV_HEADER) {
       throw new Error(`${file}: unexpected header ${header.join(',')}`);
     }
     banks[name] = rows.map((cells) => ({
@@ -288,6 +292,9 @@ export function loadBanks() {
       key: Number(cells[5]),
       flag: cells[6],
       explanation: cells[7],
+      // The notes on answers 1 to 4 ('' for the key, and for a row whose
+      // notes are not written yet).
+      notes: cells.slice(8, 12),
     }));
   }
   banksCache = banks;
