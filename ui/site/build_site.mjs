@@ -4,8 +4,12 @@
 // the build.  Scripts, the stylesheet and the page are minified (esbuild, from
 // ui/site/package.json) so that the first visit downloads as little as it can.
 //
+// The teaching text (every explanation and note) is a file of its own,
+// teaching.json, which the page fetches once the first question is on
+// screen; the module carries only the cells.
+//
 //   node ui/site/build_site.mjs --scene ui/page --module build/wasm/ui/host/ppl_quiz.js \
-//     --out build/wasm/site
+//     --teaching build/wasm/teaching.json --out build/wasm/site
 
 import { createHash } from 'node:crypto';
 import fs from 'node:fs';
@@ -33,6 +37,7 @@ export const COPIED_FILES = [
 ];
 export const LOADER = 'main.js';
 
+export const TEACHING_FILE = 'teaching.json';
 export const SERVICE_WORKER = 'sw.js';
 export const CACHE_PREFIX = 'ppl-quiz-';
 
@@ -40,7 +45,7 @@ export const CACHE_PREFIX = 'ppl-quiz-';
 // servers that can send them (ui/site/serve.mjs does): they are encodings of the
 // app's files, not files of their own.
 export const PRECOMPRESSED_SUFFIXES = ['.br', '.gz'];
-const COMPRESSIBLE = ['.html', '.css', '.js', '.webmanifest', '.wasm'];
+const COMPRESSIBLE = ['.html', '.css', '.js', '.json', '.webmanifest', '.wasm'];
 
 // Every file below `dir`, relative, with forward slashes, sorted; the
 // precompressed copies are left out.
@@ -99,7 +104,7 @@ function minifyHtml(html) {
     .trim();
 }
 
-export async function assembleSite({ sceneDir, modulePath, outDir }) {
+export async function assembleSite({ sceneDir, modulePath, teachingPath, outDir }) {
   fs.rmSync(outDir, { recursive: true, force: true });
   fs.mkdirSync(outDir, { recursive: true });
   const write = (rel, text) => fs.writeFileSync(path.join(outDir, rel), text);
@@ -133,6 +138,9 @@ export async function assembleSite({ sceneDir, modulePath, outDir }) {
     logLevel: 'warning',
   });
   copy(modulePath.replace(/\.js$/, '.wasm'), moduleName.replace(/\.js$/, '.wasm'));
+  // Parsed and written again: a file that is not JSON fails the build, not
+  // the student's first right answer.
+  write(TEACHING_FILE, JSON.stringify(JSON.parse(fs.readFileSync(teachingPath, 'utf8'))));
   write('style.css', esbuild.transformSync(read('style.css'), { loader: 'css', minify: true }).code);
   write('index.html', minifyHtml(read('index.html')));
   write('manifest.webmanifest', JSON.stringify(JSON.parse(read('manifest.webmanifest'))));
@@ -161,11 +169,11 @@ function parseArgs(argv) {
     const key = argv[i];
     const value = argv[i + 1];
     if (!key.startsWith('--') || value === undefined) {
-      throw new Error(`usage: build_site.mjs --scene DIR --module FILE.js --out DIR`);
+      throw new Error('usage: build_site.mjs --scene DIR --module FILE.js --teaching FILE.json --out DIR');
     }
     args[key.slice(2)] = value;
   }
-  for (const needed of ['scene', 'module', 'out']) {
+  for (const needed of ['scene', 'module', 'teaching', 'out']) {
     if (!args[needed]) throw new Error(`build_site.mjs: --${needed} is missing`);
   }
   return args;
@@ -176,6 +184,7 @@ if (process.argv[1] && fileURLToPath(import.meta.url) === path.resolve(process.a
   const { cacheName, files } = await assembleSite({
     sceneDir: path.resolve(args.scene),
     modulePath: path.resolve(args.module),
+    teachingPath: path.resolve(args.teaching),
     outDir: path.resolve(args.out),
   });
   console.log(`site: ${files.length - 1} files + sw.js in ${args.out}, cache ${cacheName}`);
