@@ -1,5 +1,6 @@
 #include "banks/question_bank.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -13,6 +14,9 @@ QuestionBank::QuestionBank(std::string name, int32_t rows, int32_t columns)
   cells_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
   explanations_.resize(static_cast<std::size_t>(rows));
   notes_.resize(static_cast<std::size_t>(rows));
+  origin_banks_.push_back(name_);
+  origins_.resize(static_cast<std::size_t>(rows));
+  for (int32_t r = 0; r < rows; ++r) origins_[static_cast<std::size_t>(r)] = {0, r};
 }
 
 std::size_t QuestionBank::Checked(int32_t row, int32_t column) const {
@@ -64,6 +68,19 @@ std::string_view QuestionBank::Note(int32_t row, int answer) const {
   return notes_[CheckedRow(row)][CheckedAnswer(answer)];
 }
 
+void QuestionBank::SetOrigin(int32_t row, std::string_view bank, int32_t bank_row) {
+  const std::size_t at = CheckedRow(row);
+  const auto known = std::find(origin_banks_.begin(), origin_banks_.end(), bank);
+  const std::size_t index = static_cast<std::size_t>(known - origin_banks_.begin());
+  if (known == origin_banks_.end()) origin_banks_.emplace_back(bank);
+  origins_[at] = {index, bank_row};
+}
+
+RowOrigin QuestionBank::Origin(int32_t row) const {
+  const StoredOrigin& origin = origins_[CheckedRow(row)];
+  return {origin_banks_[origin.bank], origin.row};
+}
+
 int32_t QuestionBank::GetLength(int dimension) const {
   if (dimension == 0) return rows_;
   if (dimension == 1) return columns_;
@@ -91,6 +108,8 @@ QuestionBank BuildCombinedBank(std::string name, std::span<const QuestionBank* c
       for (int32_t c = 0; c < kRowWidth; ++c) bank.Set(out, c, part->Get(r, c));
       bank.SetExplanation(out, part->Explanation(r));
       for (int a = 1; a <= 4; ++a) bank.SetNote(out, a, part->Note(r, a));
+      const RowOrigin origin = part->Origin(r);
+      bank.SetOrigin(out, origin.bank, origin.row);
     }
   }
   return bank;

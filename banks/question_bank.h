@@ -5,7 +5,9 @@
 // std::out_of_range, naming the bank, row and column, without touching a cell.
 // Beside the grid each row carries its explanation and the notes on its
 // wrong answers: not cells, so they are in no cell count, and the combined
-// bank carries those of the topic row it repeats.
+// bank carries those of the topic row it repeats.  Each row also knows where
+// it comes from: the topic bank and row number that the tables and
+// bankdump's spreadsheet give it.
 
 #include <array>
 #include <cstdint>
@@ -17,6 +19,14 @@
 #include "banks/question_row.h"
 
 namespace banks {
+
+// Where a row comes from: the bank that holds it in the tables ("Met",
+// "Nav", "Gen") and its row number there, counted from 0 as the tables'
+// comments count.
+struct RowOrigin {
+  std::string_view bank;
+  int32_t row = 0;
+};
 
 class QuestionBank {
  public:
@@ -35,6 +45,12 @@ class QuestionBank {
   // empty for the key or when none is written.  Row and answer are checked.
   void SetNote(int32_t row, int answer, std::string_view text);
   std::string_view Note(int32_t row, int answer) const;
+
+  // Where `row` comes from: by default the bank itself and the same row;
+  // the combined bank's rows come from the rows that they repeat.  The view
+  // of the bank's name lasts until the next SetOrigin.  The row is checked.
+  void SetOrigin(int32_t row, std::string_view bank, int32_t bank_row);
+  RowOrigin Origin(int32_t row) const;
 
   int32_t TotalCellCount() const { return rows_ * columns_; }
   // Length of dimension 0 (rows) or 1 (columns).
@@ -55,6 +71,12 @@ class QuestionBank {
   std::vector<std::string_view> cells_;
   std::vector<std::string_view> explanations_;          // one per row
   std::vector<std::array<std::string_view, 4>> notes_;  // one set per row
+  struct StoredOrigin {
+    std::size_t bank;  // index into origin_banks_
+    int32_t row;
+  };
+  std::vector<std::string> origin_banks_;  // the names of the banks rows come from
+  std::vector<StoredOrigin> origins_;      // one per row
 };
 
 // Row count of a bank from its total cell count, as the quiz computes it.

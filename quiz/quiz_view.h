@@ -2,7 +2,7 @@
 // A read-only view of the quiz for the scene: which bank is active, which of
 // its rows is on screen and how many rows the current cycle has drawn.  The
 // scene uses it for what the controller does not show itself: the row's
-// explanation and the place in the cycle.
+// explanation and notes, the place in the cycle and the row's reference.
 
 #include <cstdint>
 #include <string_view>
@@ -31,6 +31,16 @@ struct QuizView {
 
   // Why the key of the row on screen is right; empty when none is written.
   std::string_view Explanation() const { return bank ? bank->Explanation(row) : ""; }
+
+  // Why answer `answer` (1..4) of the row on screen is wrong; empty for the
+  // key, when none is written, and for any other number.
+  std::string_view Note(int answer) const {
+    return bank && answer >= 1 && answer <= 4 ? bank->Note(row, answer) : "";
+  }
+
+  // The row on screen as the tables number it: its topic bank and its row
+  // there, also for a row of the combined bank; empty before start-up.
+  banks::RowOrigin Origin() const { return bank ? bank->Origin(row) : banks::RowOrigin{}; }
 };
 
 }  // namespace quiz

@@ -1,7 +1,11 @@
 // The read-only view that the scene dresses the screen from: the active bank,
-// the row on screen, the place in the cycle and the row's explanation.
+// the row on screen, the place in the cycle, the row's explanation and notes,
+// and the row's reference in the tables.
 
 #include <gtest/gtest.h>
+
+#include <span>
+#include <string_view>
 
 #include "banks/topic_rows.h"
 #include "controller_probe.h"
@@ -19,6 +23,8 @@ TEST(ControllerView, BeforeStartUpNothingIsActive) {
   EXPECT_EQ(view.BankName(), "");
   EXPECT_EQ(view.RowCount(), 0);
   EXPECT_EQ(view.Explanation(), "");
+  EXPECT_EQ(view.Note(1), "");
+  EXPECT_EQ(view.Origin().bank, "");
 }
 
 // "n of N" through start-up, Next, a topic choice and a whole cycle: n counts
@@ -76,6 +82,42 @@ TEST(ControllerView, ExplanationIsThatOfTheRowOnScreen) {
     EXPECT_EQ(view.row, c.drawn_row);
     EXPECT_EQ(view.Explanation(), c.want) << view.BankName() << " row " << c.drawn_row;
     EXPECT_EQ(view.Explanation().data(), c.want.data());
+  }
+}
+
+// The notes and the reference are those of the table row on screen: in a
+// topic bank its own, in the combined bank those of the topic row it repeats.
+// A note is asked for by answer number; numbers outside 1..4 give none.
+TEST(ControllerView, NotesAndReferenceAreThoseOfTheRowOnScreen) {
+  struct Case {
+    void (quiz::REDOdavGameCtrler::*choose)();
+    int32_t drawn_row;
+    std::span<const banks::QuestionRow> topic;
+    std::string_view bank;
+    int32_t topic_row;
+  };
+  const Case cases[] = {
+      {&quiz::REDOdavGameCtrler::NavTopicButton, 0, banks::NavRows(), "Nav", 0},
+      {&quiz::REDOdavGameCtrler::AllTopicButton, 114, banks::MetRows(), "Met", 114},
+      {&quiz::REDOdavGameCtrler::AllTopicButton, 221, banks::NavRows(), "Nav", 106},
+      {&quiz::REDOdavGameCtrler::AllTopicButton, 400, banks::GenRows(), "Gen", 178},
+  };
+  for (const Case& c : cases) {
+    FakeScene scene;
+    scene.StartAt(0);
+    scene.controller->TopicMenuCtr();
+    scene.random.script = {c.drawn_row};
+    (scene.controller.get()->*c.choose)();
+    const quiz::QuizView view = scene.controller->View();
+    const banks::QuestionRow& row = c.topic[static_cast<std::size_t>(c.topic_row)];
+    EXPECT_EQ(view.Origin().bank, c.bank) << view.BankName() << " row " << c.drawn_row;
+    EXPECT_EQ(view.Origin().row, c.topic_row) << view.BankName() << " row " << c.drawn_row;
+    for (int answer = 1; answer <= 4; ++answer) {
+      EXPECT_EQ(view.Note(answer).data(), row.notes[static_cast<std::size_t>(answer - 1)].data())
+          << c.bank << " " << c.topic_row << " answer " << answer;
+    }
+    EXPECT_EQ(view.Note(0), "");
+    EXPECT_EQ(view.Note(5), "");
   }
 }
 

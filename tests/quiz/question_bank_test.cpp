@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <span>
 #include <stdexcept>
@@ -134,6 +136,37 @@ TEST(QuestionBank, NotesAreBesideTheGridPerAnswerAndFollowTheirRows) {
   EXPECT_EQ(all.Note(2, 1), "");
 }
 
+// Each row knows where it comes from: a bank's own rows by default, and in
+// the combined bank the row of the part that it repeats, also when the part
+// is itself a combined bank; the row is checked.
+TEST(QuestionBank, RowsKnowTheBankAndRowTheyComeFrom) {
+  QuestionBank a("A", 2), b("B", 1), c("C", 1);
+  EXPECT_EQ(a.Origin(1).bank, "A");
+  EXPECT_EQ(a.Origin(1).row, 1);
+  for (int32_t row : {-1, 2}) {
+    EXPECT_THROW((void)a.Origin(row), std::out_of_range) << row;
+    EXPECT_THROW(a.SetOrigin(row, "X", 0), std::out_of_range) << row;
+  }
+  const std::array<const QuestionBank*, 2> ab = {&a, &b};
+  const QuestionBank inner = banks::BuildCombinedBank("AB", ab);
+  const std::array<const QuestionBank*, 2> parts = {&inner, &c};
+  const QuestionBank all = banks::BuildCombinedBank("All", parts);
+  struct Case {
+    int32_t row;
+    std::string_view bank;
+    int32_t bank_row;
+  };
+  for (const Case want : {Case{0, "A", 0}, Case{1, "A", 1}, Case{2, "B", 0}, Case{3, "C", 0}}) {
+    EXPECT_EQ(all.Origin(want.row).bank, want.bank) << want.row;
+    EXPECT_EQ(all.Origin(want.row).row, want.bank_row) << want.row;
+  }
+  QuestionBank moved("M", 2);
+  moved.SetOrigin(1, "A", 7);
+  EXPECT_EQ(moved.Origin(0).bank, "M");
+  EXPECT_EQ(moved.Origin(1).bank, "A");
+  EXPECT_EQ(moved.Origin(1).row, 7);
+}
+
 // The four banks that the controller owns.
 class ControllerBanks : public ::testing::Test {
  protected:
@@ -213,6 +246,27 @@ TEST_F(ControllerBanks, CombinedRowsCarryTheExplanationOfTheirTopicRow) {
     EXPECT_EQ(all.Explanation(c.all_row), want) << "All row " << c.all_row;
     EXPECT_EQ(all.Explanation(c.all_row).data(), want.data()) << "All row " << c.all_row;
   }
+}
+
+// Every row of the combined bank names the topic row it repeats, whose cells
+// are its own: the reference that an instructor looks up.
+TEST_F(ControllerBanks, CombinedRowsNameTheTopicRowTheyRepeat) {
+  const QuestionBank* topics[] = {&met, &nav, &gen};
+  for (int32_t r = 0; r < all.RowCount(); ++r) {
+    const banks::RowOrigin origin = all.Origin(r);
+    const QuestionBank* const* topic =
+        std::find_if(std::begin(topics), std::end(topics),
+                     [&](const QuestionBank* t) { return t->Name() == origin.bank; });
+    ASSERT_NE(topic, std::end(topics)) << "All row " << r << " names " << origin.bank;
+    for (int c = 0; c < 7; ++c) {
+      ASSERT_EQ(all.Get(r, c).data(), (*topic)->Get(origin.row, c).data()) << "All row " << r;
+    }
+    EXPECT_EQ((*topic)->Origin(origin.row).bank, origin.bank);
+  }
+  EXPECT_EQ(all.Origin(115).bank, "Nav");
+  EXPECT_EQ(all.Origin(115).row, 0);
+  EXPECT_EQ(all.Origin(400).bank, "Gen");
+  EXPECT_EQ(all.Origin(400).row, 178);
 }
 
 }  // namespace
