@@ -43,7 +43,7 @@ describe('exit', () => {
       assert.equal(await page.locator('#QuizScreen').isVisible(), false);
       assert.equal(await page.locator('#TopicMenu').isVisible(), false);
       assert.match(await page.textContent('#EndedScreen'), /quiz has ended/i);
-      assert.equal(await page.evaluate(() => document.activeElement?.id), 'RestartButton');
+      assert.equal(await page.evaluate(() => document.activeElement?.id), 'EndedTitle');
       await screenshot(page, 'ended-screen');
 
       // The host delivers nothing more: neither keys nor the controls.

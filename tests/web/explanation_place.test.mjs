@@ -1,7 +1,9 @@
 // The question screen teaches: once the right answer is green, the row's
-// explanation stands below the four answers and the screen reader hears
-// "Correct" with it; a wrong tap reveals nothing.  The top bar shows the
-// place in the cycle ("n of N").  Checked at the three phone sizes.
+// explanation stands below the four answers (under the question, beside
+// them, in landscape) and the screen reader hears "Correct" with it; a wrong
+// tap shows only that answer's note and reveals nothing of the key.  The
+// line above Next shows the place in the cycle ("n of N").  Checked at the
+// three phone sizes.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
@@ -42,29 +44,40 @@ for (const viewport of VIEWPORTS) {
     });
     after(async () => { await app?.context.close(); });
 
-    test('wrong taps show nothing; the right one shows its row’s explanation below the answers', async () => {
+    test('wrong taps show their notes only; the right one shows its row’s explanation where no answer is', async () => {
       const { page, log } = app;
       const row = rowOnScreen(log, 'All');
       const wrong = [1, 2, 3, 4].filter((n) => n !== row.key);
       for (const n of wrong) {
         await tap(page, `[data-handler="Answer${n}Button"]`);
         const scene = await readScene(page);
+        const note = row.notes[n - 1];
         assert.equal(scene.explanation, '', `after wrong answer ${n}`);
-        assert.equal(scene.announcer, 'Wrong');
+        assert.equal(scene.note, note, `after wrong answer ${n}`);
+        assert.equal(scene.announcer, note ? `Wrong.  ${note}` : 'Wrong');
       }
       await tap(page, `[data-handler="Answer${row.key}Button"]`);
       const scene = await readScene(page);
       assert.equal(scene.explanation, row.explanation);
+      assert.equal(scene.note, '');
+      assert.equal(scene.panelTitle, row.explanation ? `Why ${'abcd'[row.key - 1]} is right` : '');
       assert.equal(scene.announcer, row.explanation ? `Correct.  ${row.explanation}` : 'Correct');
-      // Below the fourth answer, so nothing moved under the thumb.
-      const below = await page.evaluate(() => {
-        const last = document.getElementById('Answer4BGImage').getBoundingClientRect();
-        const why = document.getElementById('Explanation').getBoundingClientRect();
-        return why.top >= last.bottom;
+      // Below the fourth answer, or in a low landscape window under the
+      // question and beside the answers: never over or between them.
+      const place = await page.evaluate(() => {
+        const rect = (id) => document.getElementById(id).getBoundingClientRect();
+        const last = rect('Answer4BGImage');
+        const first = rect('Answer1BGImage');
+        const why = rect('Explanation');
+        const question = rect('QuestionText');
+        return {
+          below: why.top >= last.bottom,
+          beside: why.right <= first.left && why.top >= question.bottom,
+        };
       });
-      assert.ok(below, 'the explanation stands below answer d');
-      await page.locator('#Explanation').scrollIntoViewIfNeeded();
-      await screenshot(page, `explained-${viewport.width}x${viewport.height}`);
+      if (viewport.width > viewport.height) assert.ok(place.beside, 'under the question, beside the answers');
+      else assert.ok(place.below, 'the explanation stands below answer d');
+      await screenshot(page, `explained-by-tap-${viewport.width}x${viewport.height}`);
       await assertAccessible(page, `explained state at ${viewport.name}`);
     });
 

@@ -49,7 +49,7 @@ describe('accessibility', () => {
     await tap(page, `[data-handler="Answer${wrong}Button"]`);
     scene = await readScene(page);
     assert.equal(colouredAnswers(scene)[0].cue, '✗');
-    assert.equal(scene.announcer, 'Wrong');
+    assert.equal(scene.announcer, scene.note ? `Wrong.  ${scene.note}` : 'Wrong');
     await screenshot(page, 'wrong-answer');
     await assertAccessible(page, 'screen after a wrong answer');
   });

@@ -1,7 +1,8 @@
 // The menu as a student uses it: the active topic marked, a tap on the
 // dimmed backdrop closes it, and the browser's Back closes it while the
 // student stays in the app, with no history entry left behind however the
-// menu closed.
+// menu closed, through a close request or, where the browser has none, a
+// history entry.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
@@ -52,6 +53,27 @@ describe('the active topic', () => {
   });
 });
 
+// The two ways the menu hears Back: a close request (CloseWatcher, which
+// this Chromium has: Android's Back and Escape send one), and, in a browser
+// without close requests, a history entry that Back pops.
+const BACK_PATHS = {
+  'close request': async () => openApp(browser),
+  'history entry': async () => {
+    const app = await openApp(browser, { goto: false });
+    await app.context.addInitScript(() => { delete window.CloseWatcher; });
+    await startApp(app);
+    return app;
+  },
+};
+
+// Sends Back as the path hears it: Escape is this browser's close request
+// (the keyboard shortcuts leave it to the menu's watcher), else the
+// browser's Back button.
+async function back(page, path) {
+  if (path === 'close request') await page.keyboard.press('Escape');
+  else await page.goBack();
+}
+
 describe('closing the menu', () => {
   let app;
   before(async () => { app = await openApp(browser); });
@@ -78,45 +100,58 @@ describe('closing the menu', () => {
     assert.equal((await readScene(page)).menuOpen, true);
     await tap(page, '#MenuCloseBtn');
   });
-
-  test('Back while the menu is open closes it and the student stays in the app', async () => {
-    const { page, log } = app;
-    const before = await readScene(page);
-    const url = page.url();
-    await tap(page, '#TopicSelectButton');
-    const from = log.mark();
-    await page.goBack();
-    await page.waitForFunction(() => document.getElementById('MenuAllTopicBtn').hidden);
-    await log.fence(page);
-    assert.equal(page.url(), url);
-    assert.deepEqual(log.lines(from), [], 'no reload, no draw');
-    const after = await readScene(page);
-    assert.equal(after.question, before.question);
-    assert.equal(after.menuOpen, false);
-    assert.equal(await page.evaluate(() => document.activeElement?.id), 'TopicSelectButton');
-  });
-
-  test('no history entry is left behind, however the menu closed', async () => {
-    const { page } = app;
-    // A page before the app in the history, to see where one Back goes.
-    const previous = new URL('manifest.webmanifest', app.url).href;
-    await page.goto(previous);
-    await startApp(app);
-    const closers = [
-      async () => tap(page, '#MenuCloseBtn'),
-      async () => page.keyboard.press('Escape'),
-      async () => page.keyboard.press('t'),
-      async () => tap(page, TOPIC_BUTTON.Gen),
-    ];
-    for (const close of closers) {
-      await tap(page, '#TopicSelectButton');
-      await close();
-      assert.equal((await readScene(page)).menuOpen, false);
-    }
-    // One Back now leaves the app for the page before it: nothing of the
-    // menu stayed in the history.
-    await page.waitForTimeout(200);
-    await page.goBack();
-    await page.waitForURL(previous);
-  });
 });
+
+for (const [path, open] of Object.entries(BACK_PATHS)) {
+  describe(`Back through a ${path}`, () => {
+    let app;
+    before(async () => { app = await open(); });
+    after(async () => { await app?.context.close(); });
+
+    test('Back while the menu is open closes it and the student stays in the app', async () => {
+      const { page, log } = app;
+      const before = await readScene(page);
+      const url = page.url();
+      const length = await page.evaluate(() => history.length);
+      await tap(page, '#TopicSelectButton');
+      // A close request needs no history entry, so the window stays one
+      // that a script may close.
+      const opened = await page.evaluate(() => history.length);
+      assert.equal(opened, path === 'close request' ? length : length + 1, 'history entries');
+      const from = log.mark();
+      await back(page, path);
+      await page.waitForFunction(() => document.getElementById('MenuAllTopicBtn').hidden);
+      await log.fence(page);
+      assert.equal(page.url(), url);
+      assert.deepEqual(log.lines(from), [], 'no reload, no draw');
+      const after = await readScene(page);
+      assert.equal(after.question, before.question);
+      assert.equal(after.menuOpen, false);
+      assert.equal(await page.evaluate(() => document.activeElement?.id), 'TopicSelectButton');
+    });
+
+    test('no history entry is left behind, however the menu closed', async () => {
+      const { page } = app;
+      // A page before the app in the history, to see where one Back goes.
+      const previous = new URL('manifest.webmanifest', app.url).href;
+      await page.goto(previous);
+      await startApp(app);
+      const closers = [
+        async () => tap(page, '#MenuCloseBtn'),
+        async () => page.keyboard.press('Escape'),
+        async () => page.keyboard.press('t'),
+        async () => tap(page, TOPIC_BUTTON.Gen),
+      ];
+      for (const close of closers) {
+        await tap(page, '#TopicSelectButton');
+        await close();
+        assert.equal((await readScene(page)).menuOpen, false);
+      }
+      // One Back now leaves the app for the page before it: nothing of the
+      // menu stayed in the history.
+      await page.waitForTimeout(200);
+      await page.goBack();
+      await page.waitForURL(previous);
+    });
+  });
+}

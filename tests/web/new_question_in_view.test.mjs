@@ -1,8 +1,8 @@
 // A new question is always in view: Next and a topic choice bring it to the
-// top of the screen and tell the screen reader; in a low landscape window
-// the question stands beside the answers, so the whole question and the
-// first answer are in view together for every navigation row, and the menu
-// fits on the screen.
+// top of the screen and tell the screen reader, with its answers; in a low
+// landscape window the question stands beside the answers, so the whole
+// question and the first answer are in view together for every navigation
+// row, and the menu fits on the screen.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
@@ -25,6 +25,14 @@ function scrollToBottom(page) {
       if (el.scrollHeight > el.clientHeight) el.scrollTop = el.scrollHeight;
     }
   });
+}
+
+// What the screen reader hears of a new question: its place, the question
+// and the four answers by letter.
+function spokenQuestion(scene) {
+  const [n, total] = scene.place.split(' of ');
+  return [`Question ${n} of ${total}.`, scene.question,
+    ...scene.answers.map((a) => `${a.mark}: ${a.text}`)].join('  ');
 }
 
 // Where the question and the first answer stand against the visible area
@@ -64,7 +72,7 @@ for (const viewport of [{ width: 390, height: 844 }, { width: 360, height: 640 }
         assert.ok(view.questionTop >= view.barTop - 1 && view.questionTop < view.barTop + 40,
           `draw ${i}: question at ${view.questionTop}px, top bar ends at ${view.barTop}px`);
         const scene = await readScene(page);
-        assert.ok(scene.announcer.endsWith(scene.question), `announced: ${scene.announcer}`);
+        assert.equal(scene.announcer, spokenQuestion(scene), `draw ${i}`);
       }
     });
 
@@ -77,7 +85,8 @@ for (const viewport of [{ width: 390, height: 844 }, { width: 360, height: 640 }
       assert.ok(view.questionTop >= view.barTop - 1 && view.questionTop < view.barTop + 40,
         `question at ${view.questionTop}px`);
       const scene = await readScene(page);
-      assert.equal(scene.announcer, `Question 1 of ${BANK_ROWS.Gen}.  ${scene.question}`);
+      assert.equal(scene.announcer, spokenQuestion(scene));
+      assert.match(scene.announcer, new RegExp(`^Question 1 of ${BANK_ROWS.Gen}\\.  `));
     });
   });
 }

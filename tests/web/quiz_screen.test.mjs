@@ -88,10 +88,14 @@ describe('answers and Next', () => {
       assert.equal(coloured[0].cue, line === 'Correct' ? '✓' : '✗');
       assert.equal(coloured[0].state, line === 'Correct' ? 'right' : 'wrong');
       // Right: "Correct" and the row's explanation, shown below the answers;
-      // wrong: "Wrong", and nothing of the answer revealed.
+      // wrong: "Wrong" and the note on that answer, and nothing of the key
+      // revealed.
       const why = banks ? banks.All[index].explanation : scene.explanation;
-      assert.equal(scene.announcer, line === 'Correct' && why ? `Correct.  ${why}` : line);
+      const note = banks ? banks.All[index].notes[n - 1] : scene.note;
+      const said = line === 'Correct' ? why : note;
+      assert.equal(scene.announcer, said ? `${line}.  ${said}` : line);
       assert.equal(scene.explanation, line === 'Correct' ? why : '');
+      assert.equal(scene.note, line === 'Correct' ? '' : note);
       results.push(line);
     }
     assert.equal(results.filter((r) => r === 'Correct').length, 1, JSON.stringify(results));

@@ -9,6 +9,7 @@ import {
   BANK_ROWS, MENU_OBJECTS, REST_BG, REST_FG, RIGHT, TAP_SPACING_MS, WRONG, bankOfLabel,
   closeOwnServer, colouredAnswers, launchBrowser, loadBanks, openApp, readScene, rolledIndex,
 } from './lib/harness.mjs';
+import { settle } from './lib/layout.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -111,6 +112,13 @@ test(`${ACTIONS} random taps and keys keep the quiz consistent`, { timeout: 600_
   };
 
   for (let action = 0; action < ACTIONS; action += 1) {
+    // Taps come as a person's separate taps (see the tap spacing in the
+    // harness), aimed at what the screen shows once it is still (an answer
+    // may have scrolled its explanation into view); keys are never held
+    // back.
+    const since = Date.now() - lastTap;
+    if (since < TAP_SPACING_MS) await page.waitForTimeout(TAP_SPACING_MS - since);
+    await settle(page);
     const roll = pick(100);
     let handler = null;
     let act;
@@ -150,12 +158,6 @@ test(`${ACTIONS} random taps and keys keep the quiz consistent`, { timeout: 600_
     }
 
     performed += 1;
-    // Taps come as a person's separate taps (see the tap spacing in the
-    // harness); keys are never held back.
-    if (desc.startsWith('tap')) {
-      const since = Date.now() - lastTap;
-      if (since < TAP_SPACING_MS) await page.waitForTimeout(TAP_SPACING_MS - since);
-    }
     const from = log.mark();
     await act();
     if (desc.startsWith('tap')) lastTap = Date.now();

@@ -1,17 +1,27 @@
 // What the page calls: start the quiz, deliver a tap, and read what the
 // scene dresses the screen with (the answer cues, whether the menu is open,
-// the active bank, the place in the cycle and the row's explanation).
-// The host lives as long as the page.
+// the active bank, the place in the cycle, the row's reference, and its
+// explanation and notes).  The host lives as long as the page.
 
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <string_view>
 
 #include "ui/host/scene_host.h"
 
 namespace {
 
 ui::SceneHost* g_host = nullptr;
+
+// The teaching text of the row on screen: field 0 its explanation, fields 1
+// to 4 the notes on answers 1 to 4; empty before start-up and for any other
+// field.  Every explanation and note that the page shows is read here.
+std::string_view Teaching(int field) {
+  if (g_host == nullptr) return {};
+  const quiz::QuizView view = g_host->Controller().View();
+  return field == 0 ? view.Explanation() : view.Note(field);
+}
 
 }  // namespace
 
@@ -52,13 +62,23 @@ EMSCRIPTEN_KEEPALIVE int32_t quiz_row_count() {
   return g_host != nullptr ? g_host->Controller().View().RowCount() : 0;
 }
 
-// The explanation of the row on screen: its UTF-8 bytes and their length.
-EMSCRIPTEN_KEEPALIVE const char* quiz_explanation() {
-  return g_host != nullptr ? g_host->Controller().View().Explanation().data() : nullptr;
+// The row on screen as the tables number it: its topic bank's name (a
+// NUL-terminated text that lives with the active bank, empty before
+// start-up) and its row number there.
+EMSCRIPTEN_KEEPALIVE const char* quiz_origin_bank() {
+  return g_host != nullptr ? g_host->Controller().View().Origin().bank.data() : "";
 }
 
-EMSCRIPTEN_KEEPALIVE int quiz_explanation_length() {
-  return g_host != nullptr ? static_cast<int>(g_host->Controller().View().Explanation().size()) : 0;
+EMSCRIPTEN_KEEPALIVE int32_t quiz_origin_row() {
+  return g_host != nullptr ? g_host->Controller().View().Origin().row : 0;
+}
+
+// A field of the row's teaching text (see Teaching): its UTF-8 bytes and
+// their length.
+EMSCRIPTEN_KEEPALIVE const char* quiz_teaching(int field) { return Teaching(field).data(); }
+
+EMSCRIPTEN_KEEPALIVE int quiz_teaching_length(int field) {
+  return static_cast<int>(Teaching(field).size());
 }
 
 }  // extern "C"

@@ -4,6 +4,7 @@
 // service worker that keeps the app usable offline is registered here too.
 
 import { createAnnouncer } from './announcer.js';
+import { endRun } from './ending.js';
 import { attachKeys } from './keys.js';
 import { showLoadFailure } from './load_failure.js';
 import { createMenuCues } from './menu_cues.js';
@@ -12,6 +13,7 @@ import { createPage } from './page.js';
 import { createQuestionCues } from './question_cues.js';
 import { createQuizBridge } from './quiz_bridge.js';
 import { createTaps } from './taps.js';
+import { createTeaching } from './teaching.js';
 import createQuizModule from './ppl_quiz.js';
 
 const byId = (id) => document.getElementById(id);
@@ -54,20 +56,18 @@ async function start() {
   let ended = false;
   const announce = createAnnouncer(byId('Announcer'));
 
-  function end() {
-    ended = true;
-    quiz?.end();
-    window.close();
-    byId('QuizScreen').hidden = true;
-    byId('TopicMenu').hidden = true;
-    byId('EndedScreen').hidden = false;
-    document.title = 'Quiz ended - PPL Exam Drill';
-    byId('RestartButton').focus();
-  }
-
   // One tap on one control, then the scene's cues catch up with it.
   let questionCues = null;
   let menuCues = null;
+
+  // The quit request: no more taps, then the window closes where it can.
+  function end() {
+    if (ended) return;
+    ended = true;
+    quiz?.end();
+    endRun({ leaveMenu: () => menuCues?.leave() });
+  }
+
   function deliver(control, element) {
     if (ended || !quiz) return;
     quiz.tap(control);
@@ -102,7 +102,7 @@ async function start() {
     return;
   }
   quiz = createQuizBridge(module);
-  questionCues = createQuestionCues({ quiz, announce });
+  questionCues = createQuestionCues({ quiz, teaching: createTeaching(quiz), announce });
   const close = byId('MenuCloseBtn');
   menuCues = createMenuCues({
     quiz,
@@ -120,6 +120,7 @@ async function start() {
     },
     menuOpen: () => quiz.menuOpen(),
     ended: () => ended,
+    escapeClosesMenu: !menuCues.answersEscape,
   });
   byId('RestartButton').addEventListener('click', () => window.location.reload());
 

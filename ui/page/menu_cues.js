@@ -1,14 +1,14 @@
 // The topic menu's own behaviour around the nine objects that the quiz shows
 // and hides: the layer that holds them, the question screen made inert
 // behind it, focus moved in and back out, the active topic marked, and the
-// browser's Back closing it through a history entry that lives exactly as
-// long as the menu is open.
+// browser's Back closing it (menu_back.js).
+
+import { createMenuBack } from './menu_back.js';
 
 const MENU_OBJECT_IDS = [
   'MenuBG1Img', 'MneuBG2Img', 'MenuCloseBtn', 'MenuMetBtn', 'MenuNavBtn',
   'MenuGenBtn', 'MenuAllTopicBtn', 'MenuExitButton', 'MenuOrvaneText',
 ];
-const HISTORY_MARK = 'ppl-quiz-menu';
 
 export function createMenuCues({ quiz, closeMenu }) {
   const byId = (id) => document.getElementById(id);
@@ -20,8 +20,10 @@ export function createMenuCues({ quiz, closeMenu }) {
   let wasOpen = false;
 
   // Back while the menu is open closes it, and the student stays in the app.
-  window.addEventListener('popstate', () => {
-    if (quiz.menuOpen()) closeMenu();
+  const back = createMenuBack({
+    onBack: () => {
+      if (quiz.menuOpen()) closeMenu();
+    },
   });
 
   function markActiveTopic() {
@@ -33,20 +35,22 @@ export function createMenuCues({ quiz, closeMenu }) {
   }
 
   function opened() {
-    history.pushState({ [HISTORY_MARK]: true }, '');
+    back.opened();
     layer.scrollTop = 0;
     byId('MenuMetBtn')?.focus();
   }
 
   function closed() {
-    // The entry pushed on opening goes, however the menu was closed; after
-    // Back it is gone already.
-    if (history.state?.[HISTORY_MARK]) history.back();
+    back.closed();
     const active = document.activeElement;
     if (!active || active === document.body || layer.contains(active)) topicButton.focus();
   }
 
   return {
+    // Whether Escape reaches the menu as a close request (through Back's
+    // watcher) rather than through the keyboard shortcuts.
+    answersEscape: back.answersEscape,
+
     refresh() {
       const open = quiz.menuOpen();
       layer.hidden = !objects.some((object) => !object.hidden);
@@ -58,5 +62,9 @@ export function createMenuCues({ quiz, closeMenu }) {
       if (open) opened();
       else closed();
     },
+
+    // The run ends: Back no longer closes the menu, and the menu's history
+    // entry (if any) is left; resolves when it is gone.
+    leave: () => back.leave(),
   };
 }

@@ -1,46 +1,25 @@
 // The question screen's own cues, brought up to date after every delivered
-// tap: the ✓ / ✗ mark of a coloured answer, the explanation shown while the
-// right answer is green, the place in the cycle ("n of N"), what the screen
-// reader is told, and a new question brought to the top of the screen.
+// tap: the ✓ / ✗ marks, the explanation or note that teaches after an
+// answer (brought into view with the coloured answer), the place in the
+// cycle ("n of N") and the row's reference ("Met 50"), what the screen
+// reader is told, and every scrolling region back at its start for a new
+// question.
 
-const MARK = { right: '✓', wrong: '✗' };
-const SPOKEN = { right: 'correct', wrong: 'wrong' };
+import { createAnswerMarks } from './answer_marks.js';
+import { createFeedbackPanel, feedbackFor } from './feedback_panel.js';
+import { bringIntoView, resetScrolling } from './into_view.js';
+import { questionSpoken, verdictSpoken } from './spoken.js';
 
-export function createQuestionCues({ quiz, announce }) {
+export function createQuestionCues({ quiz, teaching, announce }) {
   const byId = (id) => document.getElementById(id);
-  const answers = [1, 2, 3, 4].map((n) => {
-    const button = byId(`Answer${n}BGImage`).closest('button');
-    return { button, cue: button.querySelector('.cue'), shown: 'rest' };
-  });
-  const question = byId('QuestionText');
-  const explanation = byId('Explanation');
-  const explanationText = byId('ExplanationText');
-  const place = byId('CyclePlace');
+  const marks = createAnswerMarks(quiz);
+  const panel = createFeedbackPanel();
+  const screen = byId('QuizScreen');
   const scroller = byId('QuizMain');
-
-  function markAnswers() {
-    let result = null;
-    for (const [i, answer] of answers.entries()) {
-      const cue = quiz.answerCue(i);
-      if (cue !== 'rest') result = cue;
-      if (cue === answer.shown) continue;
-      answer.shown = cue;
-      answer.button.dataset.cue = cue;
-      answer.cue.textContent = MARK[cue] ?? '';
-      answer.cue.setAttribute('aria-label', SPOKEN[cue] ?? '');
-      answer.cue.hidden = cue === 'rest';
-    }
-    return result;
-  }
-
-  // The explanation stands below the answers, so nothing moves under the
-  // thumb; it is there only while the right answer is green.
-  function showExplanation(result) {
-    const text = result === 'right' ? quiz.explanation() : '';
-    if (explanationText.textContent !== text) explanationText.textContent = text;
-    explanation.hidden = text === '';
-    return text;
-  }
+  const place = byId('CyclePlace');
+  const reference = byId('RowReference');
+  // A label that the scene lacks (a fault the quiz reports) reads as empty.
+  const text = (id) => byId(id)?.textContent ?? '';
 
   function showPlace() {
     const n = quiz.place();
@@ -49,37 +28,43 @@ export function createQuestionCues({ quiz, announce }) {
     place.setAttribute('aria-label', total > 0 ? `Question ${n} of ${total}` : '');
   }
 
-  // Where the question scrolls on its own (beside the answers in a low
-  // landscape window), a keyboard can reach it to scroll it.  Measured at
-  // the next frame, when the browser lays the page out anyway.
-  function keepQuestionReachable() {
-    requestAnimationFrame(() => {
-      if (question.scrollHeight > question.clientHeight + 1) question.tabIndex = 0;
-      else question.removeAttribute('tabindex');
-    });
+  // The row as an instructor finds it in the tables and in bankdump's
+  // spreadsheet: its topic bank and its row number there.
+  function showReference() {
+    const { bank, row } = quiz.origin();
+    const text = bank ? `${bank} ${row}` : '';
+    reference.textContent = text;
+    reference.setAttribute('aria-label', text ? `Question reference ${text}` : '');
   }
-  window.addEventListener('resize', keepQuestionReachable);
 
-  // A new question starts at the top of the screen, and the screen reader
-  // hears it.
+  // A new question starts with every region at its start, and the screen
+  // reader hears it with its four answers.
   function presentNewQuestion() {
-    window.scrollTo(0, 0);
-    scroller.scrollTop = 0;
-    question.scrollTop = 0;
-    announce(`Question ${quiz.place()} of ${quiz.rowCount()}.  ${question.textContent}`);
+    resetScrolling(screen);
+    announce(questionSpoken({
+      place: quiz.place(),
+      total: quiz.rowCount(),
+      question: text('QuestionText'),
+      answers: [1, 2, 3, 4].map((n) => text(`Answer${n}Text`)),
+    }));
   }
 
   return {
     // `answered`: the tap was an answer; `drew`: it brought a new question.
     refresh({ answered = false, drew = false } = {}) {
-      const result = markAnswers();
-      const why = showExplanation(result);
+      const cues = marks.refresh();
+      const feedback = feedbackFor(cues, teaching);
+      panel.show(feedback);
       showPlace();
-      keepQuestionReachable();
-      if (drew) presentNewQuestion();
-      else if (answered && result) {
-        announce(result === 'right' ? (why ? `Correct.  ${why}` : 'Correct') : 'Wrong');
+      showReference();
+      if (drew) {
+        presentNewQuestion();
+        return;
       }
+      const result = cues.find((cue) => cue !== 'rest');
+      if (!answered || !result) return;
+      if (feedback) bringIntoView(scroller, panel.element, marks.buttons[feedback.answer]);
+      announce(verdictSpoken(result, feedback));
     },
   };
 }

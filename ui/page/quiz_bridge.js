@@ -3,6 +3,7 @@
 // goes straight to the module's exports.
 
 export function createQuizBridge(module) {
+  const text = (pointer, length) => (pointer ? module.UTF8ToString(pointer, length) : '');
   return {
     start: () => module._quiz_start(),
     tap: (control) => module._quiz_tap(control),
@@ -13,7 +14,10 @@ export function createQuizBridge(module) {
     bankName: () => module.UTF8ToString(module._quiz_bank_name()),
     place: () => module._quiz_place(),
     rowCount: () => module._quiz_row_count(),
-    explanation: () => module.UTF8ToString(module._quiz_explanation(),
-      module._quiz_explanation_length()),
+    // The row on screen as the tables number it: { bank: 'Met', row: 50 }.
+    origin: () => ({ bank: text(module._quiz_origin_bank()), row: module._quiz_origin_row() }),
+    // Field 0 of the row's teaching text is its explanation, 1 to 4 the
+    // notes on answers 1 to 4.
+    teaching: (field) => text(module._quiz_teaching(field), module._quiz_teaching_length(field)),
   };
 }

@@ -205,6 +205,9 @@ export async function startApp(app, { reload = false } = {}) {
 export function readScene(page) {
   return page.evaluate((menuIds) => {
     const byId = (id) => document.getElementById(id);
+    const panel = byId('Explanation');
+    const panelShows = (kind) => (!panel.hidden && panel.dataset.kind === kind
+      ? byId('ExplanationText').textContent : '');
     const answers = [1, 2, 3, 4].map((n) => {
       const bg = byId(`Answer${n}BGImage`);
       const label = byId(`Answer${n}Text`);
@@ -227,8 +230,12 @@ export function readScene(page) {
       menu,
       menuOpen: !byId('MenuAllTopicBtn').hidden,
       announcer: byId('Announcer').textContent,
-      // The explanation as shown below the answers ('' while hidden).
-      explanation: byId('Explanation').hidden ? '' : byId('ExplanationText').textContent,
+      // The panel after an answer: the explanation of a green answer or the
+      // note on a red one ('' while it shows the other or nothing).
+      explanation: panelShows('explanation'),
+      note: panelShows('note'),
+      panelTitle: byId('Explanation').hidden ? '' : byId('ExplanationTitle').textContent,
+      reference: byId('RowReference')?.textContent ?? '',
       place: byId('CyclePlace').textContent,
       ended: !byId('EndedScreen').hidden,
     };
