@@ -11,7 +11,7 @@ import { after, before, describe, test } from 'node:test';
 import {
   BANK_ROWS, NO_BANKS, closeOwnServer, launchBrowser, loadBanks, openApp, screenshot,
 } from './lib/harness.mjs';
-import { feedbackView, settle } from './lib/layout.mjs';
+import { SIZES, feedbackView, settle } from './lib/layout.mjs';
 import { everyRow, pressFor, shownIndex } from './lib/rows.mjs';
 
 let browser;
@@ -19,12 +19,6 @@ before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); await closeOwnServer(); });
 
 const banks = loadBanks();
-export const SIZES = [
-  { width: 390, height: 844 },
-  { width: 360, height: 640 },
-  { width: 320, height: 568 },
-  { width: 844, height: 390 },
-];
 
 // The row of the combined bank with the longest explanation, shown in the
 // screenshots.

@@ -4,7 +4,8 @@
 // that marking an answer moves nothing.
 
 const MARK = { right: '✓', wrong: '✗' };
-const SPOKEN = { right: 'correct', wrong: 'wrong' };
+// What a screen reader hears after the answer's text, as its state.
+const SPOKEN = { right: 'Marked correct', wrong: 'Marked wrong' };
 
 export function createAnswerMarks(quiz) {
   const answers = [1, 2, 3, 4].map((n) => {

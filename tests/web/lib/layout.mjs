@@ -4,6 +4,15 @@
 // answers' boxes in the scrolling content, words that a control breaks
 // inside, and the rest after a scroll.
 
+// The four screens the layout is held to: two phones and a small one in
+// portrait, and a phone turned sideways.
+export const SIZES = [
+  { width: 390, height: 844 },
+  { width: 360, height: 640 },
+  { width: 320, height: 568 },
+  { width: 844, height: 390 },
+];
+
 // Waits until no scrolling region of the page has moved for a few frames
 // (a smooth scroll has ended, or none began).
 export function settle(page) {
