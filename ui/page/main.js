@@ -12,9 +12,9 @@ import { registerOffline } from './offline.js';
 import { createPage } from './page.js';
 import { createQuestionCues } from './question_cues.js';
 import { createQuizBridge } from './quiz_bridge.js';
+import { instantiateQuiz } from './quiz_module.js';
 import { createTaps } from './taps.js';
 import { createTeaching } from './teaching.js';
-import createQuizModule from './ppl_quiz.js';
 
 const byId = (id) => document.getElementById(id);
 const DRAWING = new Set(['NextButton', 'MetTopicButton', 'NavTopicButton', 'GenTopicButton',
@@ -88,15 +88,7 @@ async function start() {
 
   let module;
   try {
-    module = await createQuizModule({
-      page,
-      // The glue instantiates the code compiled above instead of fetching it.
-      instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled),
-          (error) => showLoadFailure({ file: 'ppl_quiz.wasm', error }));
-        return {};
-      },
-    });
+    module = await instantiateQuiz(compiled, page);
   } catch (error) {
     showLoadFailure({ file: 'ppl_quiz.wasm', error });
     return;

@@ -1,4 +1,4 @@
-// The page adapter that the compiled quiz talks to (through page_imports.js):
+// The page adapter that the compiled quiz talks to (through quiz_module.js):
 // elements by id as small handles, texts set as textContent (never markup),
 // colours and the `hidden` setting, the scene's controls in document order,
 // the browser console as the debug log, and the browser's random source.

@@ -1,5 +1,5 @@
 // Assembles the app's folder of static files: the scene, its scripts bundled
-// into one module, the compiled module and its wasm, the manifest and icons,
+// into one module, the compiled quiz (ppl_quiz.wasm), the manifest and icons,
 // and the service worker, whose cache name and file list are written in from
 // the build.  Scripts, the stylesheet and the page are minified (esbuild, from
 // ui/site/package.json) so that the first visit downloads as little as it can.
@@ -8,7 +8,7 @@
 // teaching.json, which the page fetches once the first question is on
 // screen; the module carries only the cells.
 //
-//   node ui/site/build_site.mjs --scene ui/page --module build/wasm/ui/host/ppl_quiz.js \
+//   node ui/site/build_site.mjs --scene ui/page --module build/wasm/ui/host/ppl_quiz.wasm \
 //     --teaching build/wasm/teaching.json --out build/wasm/site
 
 import { createHash } from 'node:crypto';
@@ -116,28 +116,19 @@ export async function assembleSite({ sceneDir, modulePath, teachingPath, outDir 
   };
   for (const rel of COPIED_FILES) copy(path.join(sceneDir, rel), rel);
 
-  // The loader, the scene's modules and the compiled quiz's JavaScript glue
-  // as one module, which the page fetches at once; the glue is the module
-  // the build made, which the loader imports as ./ppl_quiz.js.
-  const moduleName = path.basename(modulePath);
-  const glue = {
-    name: 'compiled-quiz',
-    setup(build) {
-      build.onResolve({ filter: new RegExp(`^\\./${moduleName.replace('.', '\\.')}$`) },
-        () => ({ path: modulePath }));
-    },
-  };
+  // The loader and the scene's modules (the compiled quiz's own glue among
+  // them) as one module, which the page fetches at once, and the compiled
+  // quiz beside it.
   await esbuild.build({
     entryPoints: [path.join(sceneDir, LOADER)],
     bundle: true,
     format: 'esm',
     minify: true,
     target: TARGET,
-    plugins: [glue],
     outfile: path.join(outDir, LOADER),
     logLevel: 'warning',
   });
-  copy(modulePath.replace(/\.js$/, '.wasm'), moduleName.replace(/\.js$/, '.wasm'));
+  copy(modulePath, path.basename(modulePath));
   // Parsed and written again: a file that is not JSON fails the build, not
   // the student's first right answer.
   write(TEACHING_FILE, JSON.stringify(JSON.parse(fs.readFileSync(teachingPath, 'utf8'))));
@@ -169,7 +160,7 @@ function parseArgs(argv) {
     const key = argv[i];
     const value = argv[i + 1];
     if (!key.startsWith('--') || value === undefined) {
-      throw new Error('usage: build_site.mjs --scene DIR --module FILE.js --teaching FILE.json --out DIR');
+      throw new Error('usage: build_site.mjs --scene DIR --module FILE.wasm --teaching FILE.json --out DIR');
     }
     args[key.slice(2)] = value;
   }
