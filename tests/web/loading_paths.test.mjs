@@ -87,7 +87,7 @@ describe('offline use', () => {
     try {
       const { page } = app;
       await page.locator('#OfflineNotice').waitFor({ state: 'visible' });
-      assert.equal(await page.textContent('#OfflineNotice'), 'The quiz now works offline.');
+      assert.equal(await page.textContent('#OfflineNotice'), 'Now works offline.');
       assert.equal(await page.getAttribute('#OfflineNotice', 'role'), 'status');
       // The next visit runs from the cache and says nothing.
       await startApp(app, { reload: true });

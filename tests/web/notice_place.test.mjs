@@ -6,7 +6,9 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { closeOwnServer, launchBrowser, openApp, readScene, tap } from './lib/harness.mjs';
+import {
+  closeOwnServer, launchBrowser, openApp, readScene, startApp, tap,
+} from './lib/harness.mjs';
 import { answerBoxes } from './lib/layout.mjs';
 
 let browser;
@@ -46,12 +48,22 @@ function noticeLayout(page) {
   });
 }
 
-for (const viewport of [{ width: 360, height: 640 }, { width: 844, height: 390 }]) {
-  describe(`the first visit at ${viewport.width}x${viewport.height}`, () => {
+const CASES = [
+  { viewport: { width: 360, height: 640 }, textPx: 16 },
+  { viewport: { width: 844, height: 390 }, textPx: 16 },
+  { viewport: { width: 360, height: 640 }, textPx: 32 },
+];
+
+for (const { viewport, textPx } of CASES) {
+  describe(`the first visit at ${viewport.width}x${viewport.height}, ${textPx} px text`, () => {
     test('the offline notice covers no control, takes no tap, and moves nothing', async () => {
-      const app = await openApp(browser, { contextOptions: { viewport } });
+      const app = await openApp(browser, { contextOptions: { viewport }, goto: false });
       try {
         const { page, log } = app;
+        // The browser's text size setting, before the page loads.
+        const cdp = await app.context.newCDPSession(page);
+        await cdp.send('Page.setFontSizes', { fontSizes: { standard: textPx, fixed: textPx } });
+        await startApp(app);
         await page.locator('#OfflineNotice').waitFor({ state: 'visible' });
         const shown = await noticeLayout(page);
         const boxes = await answerBoxes(page);

@@ -18,7 +18,8 @@ export function registerOffline() {
     await navigator.serviceWorker.ready;
     const notice = document.getElementById('OfflineNotice');
     notice.hidden = false;
-    notice.textContent = 'The quiz now works offline.';
+    // Short, so that it keeps to one line at large text sizes too.
+    notice.textContent = 'Now works offline.';
     setTimeout(() => { notice.hidden = true; }, 6000);
   });
 }
