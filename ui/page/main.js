@@ -8,6 +8,7 @@ import { endRun } from './ending.js';
 import { attachKeys } from './keys.js';
 import { showLoadFailure } from './load_failure.js';
 import { createMenuCues } from './menu_cues.js';
+import { showNotice } from './notice.js';
 import { registerOffline } from './offline.js';
 import { createPage } from './page.js';
 import { createQuestionCues } from './question_cues.js';
@@ -94,7 +95,10 @@ async function start() {
     return;
   }
   quiz = createQuizBridge(module);
-  questionCues = createQuestionCues({ quiz, teaching: createTeaching(quiz), announce });
+  const teaching = createTeaching(quiz);
+  const screen = byId('QuizScreen');
+  screen.dataset.teaching = teaching.state();
+  questionCues = createQuestionCues({ quiz, teaching, announce });
   const close = byId('MenuCloseBtn');
   menuCues = createMenuCues({
     quiz,
@@ -130,6 +134,16 @@ async function start() {
     setTimeout(resolve, 250);
   });
   page.releaseLog();
+
+  // The teaching text, off the first question's path: fetched now, and
+  // shown as soon as it is here (for an answer already tapped too).
+  teaching.onSettled((state) => {
+    screen.dataset.teaching = state;
+    if (ended) return;
+    if (state === 'failed') showNotice('Explanations not loaded.');
+    else questionCues.refresh({ taught: true });
+  });
+  teaching.load();
 }
 
 // The service worker, which caches every file of the app, is registered once

@@ -2,6 +2,8 @@
 // page's load event), and says once, quietly, when it has cached the app for
 // the first time.
 
+import { showNotice } from './notice.js';
+
 export function registerOffline() {
   if (!('serviceWorker' in navigator)) return;
   const firstInstall = !navigator.serviceWorker.controller;
@@ -16,10 +18,6 @@ export function registerOffline() {
     }
     if (!firstInstall) return;
     await navigator.serviceWorker.ready;
-    const notice = document.getElementById('OfflineNotice');
-    notice.hidden = false;
-    // Short, so that it keeps to one line at large text sizes too.
-    notice.textContent = 'Now works offline.';
-    setTimeout(() => { notice.hidden = true; }, 6000);
+    showNotice('Now works offline.');
   });
 }

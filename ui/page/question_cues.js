@@ -50,8 +50,10 @@ export function createQuestionCues({ quiz, teaching, announce }) {
   }
 
   return {
-    // `answered`: the tap was an answer; `drew`: it brought a new question.
-    refresh({ answered = false, drew = false } = {}) {
+    // `answered`: the tap was an answer; `drew`: it brought a new question;
+    // `taught`: the teaching text has just arrived, so the answer already
+    // coloured gets its explanation or note now.
+    refresh({ answered = false, drew = false, taught = false } = {}) {
       const cues = marks.refresh();
       const feedback = feedbackFor(cues, teaching);
       panel.show(feedback);
@@ -62,7 +64,7 @@ export function createQuestionCues({ quiz, teaching, announce }) {
         return;
       }
       const result = cues.find((cue) => cue !== 'rest');
-      if (!answered || !result) return;
+      if (!(answered || (taught && feedback)) || !result) return;
       if (feedback) bringIntoView(scroller, panel.element, marks.buttons[feedback.answer]);
       announce(verdictSpoken(result, feedback));
     },

@@ -1,14 +1,74 @@
 // The teaching text of the row on screen: its explanation, and the note on
 // each wrong answer.  Every explanation and note that the page shows is read
-// through here, so that where the text comes from can change in this one
-// place; today the compiled quiz holds it beside the row's cells.
+// through here.
+//
+// The compiled quiz carries only the cells, so that the first question waits
+// for nothing else.  The teaching text is a file of the site of its own
+// (teaching.json, written by the build from the same tables), fetched once
+// the first question is on screen.  Until it has arrived, the scene shows no
+// explanation or note, and shows them as soon as it does; if it cannot be
+// fetched, the quiz goes on without them, and the next start tries again.
+// (A build that keeps the text in the module needs no file.)
+//
+// The file holds, for each topic bank, one entry per row in row order:
+// [explanation, note on answer 1, ..., note on answer 4].  The row on screen
+// is found by its reference: its topic bank and its row there, also for a
+// row of the combined bank.
 
-export function createTeaching(quiz) {
+export const TEACHING_FILE = 'teaching.json';
+const TOPICS = ['Met', 'Nav', 'Gen'];
+
+// The file's banks when every entry has the expected form, or null.
+function checked(data) {
+  if (!data || typeof data !== 'object') return null;
+  const good = TOPICS.every((topic) => Array.isArray(data[topic]) && data[topic].length > 0
+    && data[topic].every((row) => Array.isArray(row) && row.length === 5
+      && row.every((text) => typeof text === 'string')));
+  return good ? data : null;
+}
+
+export function createTeaching(quiz, { url = TEACHING_FILE, fetchFile = (u) => fetch(u) } = {}) {
+  let banks = null;
+  let state = 'loading';
+  const listeners = [];
+
+  // Field `field` of the row on screen: 0 its explanation, 1 to 4 the notes.
+  function field(index) {
+    if (!banks) return quiz.teaching(index);
+    const { bank, row } = quiz.origin();
+    return banks[bank]?.[row]?.[index] ?? '';
+  }
+
   return {
-    // Why the key is right; '' when none is written.
-    explanation: () => quiz.teaching(0),
+    // Why the key is right; '' when none is written or not yet loaded.
+    explanation: () => field(0),
     // Why answer `answer` (1..4) is wrong; '' for the key and when none is
-    // written.
-    note: (answer) => quiz.teaching(answer),
+    // written or not yet loaded.
+    note: (answer) => field(answer),
+    // 'loading', 'ready' or 'failed'.
+    state: () => state,
+    // `listener(state)` runs once the text has arrived or failed to.
+    onSettled(listener) {
+      listeners.push(listener);
+    },
+    // Fetches the file, unless the module holds the text itself.  Called
+    // once, after the first question is on screen.
+    async load() {
+      if (quiz.teaching(0)) {
+        state = 'ready';
+      } else {
+        try {
+          const response = await fetchFile(url);
+          if (!response.ok) throw new Error(`HTTP ${response.status}`);
+          banks = checked(await response.json());
+          if (!banks) throw new Error('not the teaching text of the banks');
+          state = 'ready';
+        } catch (error) {
+          state = 'failed';
+          console.warn(`${url}: the explanations are not loaded (${error.message})`);
+        }
+      }
+      listeners.forEach((listener) => listener(state));
+    },
   };
 }

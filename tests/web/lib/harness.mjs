@@ -191,13 +191,21 @@ export async function openApp(browser, options = {}) {
   return app;
 }
 
-// Loads (or reloads) the app and waits for its start-up step to finish.
-export async function startApp(app, { reload = false } = {}) {
+// Loads (or reloads) the app and waits for its start-up step to finish and,
+// unless `teaching` is false, for the teaching text (explanations and
+// notes), which the page fetches once the first question is on screen, to
+// have arrived or failed.
+export async function startApp(app, { reload = false, teaching = true } = {}) {
   const from = app.log.mark();
   if (reload) await app.page.reload();
   else await app.page.goto(app.url);
   await app.log.waitFor((e) => e.type === 'log' && e.text.startsWith('Total Questions: '), from,
     'the start-up line "Total Questions: "');
+  if (teaching) {
+    await app.page.waitForFunction(
+      () => document.getElementById('QuizScreen')?.dataset.teaching !== 'loading', null,
+      { timeout: WAIT_MS });
+  }
   return from;
 }
 
