@@ -97,9 +97,9 @@ for (const [method, { open }] of Object.entries(METHODS)) {
           broken.push(...await brokenWords(page, '#TopicMenu button'));
           await screenshot(page, `text200-menu-${method.split(' ')[0]}-${size}`);
           await tap(page, '#MenuCloseBtn');
+          const examples = broken.slice(0, 6).map((b) => `${b.control} "${b.word}"`).join(', ');
           t.diagnostic(`${size}, ${method}: top bar ${Math.round(share * 100)}% of the screen; `
-            + `${broken.length} words broken or sticking out: `
-            + `${broken.slice(0, 6).map((b) => `${b.control} "${b.word}"`).join(', ')}`);
+            + `${broken.length} words of the controls broken or sticking out${examples ? `: ${examples}` : ''}`);
           assert.deepEqual(broken, []);
           assert.deepEqual(await labelFits(page), []);
           assert.equal(layout.sideways, false, 'no sideways scrolling');
