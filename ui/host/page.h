@@ -2,9 +2,9 @@
 // What the page offers the quiz's host: the few DOM operations that the
 // platform adapters need.  Each is an import of the module from "page",
 // named as below without its "page_" prefix; ui/page/quiz_module.js
-// supplies them over the page's own scene adapter.  Elements and controls are small integer handles that the
-// page hands out; texts cross as UTF-8 bytes with their length, and reach the
-// page as text, never as markup.
+// supplies them over the page's own scene adapter.  Elements and controls are small integer handles
+// that the page hands out; texts cross as UTF-8 bytes with their length, and reach the page as
+// text, never as markup.
 
 #include <cstdint>
 
@@ -21,7 +21,8 @@ PAGE_IMPORT(set_text) void page_set_text(int element, const char* text, int leng
 
 // Sets a colour of the element: its text colour, or its background colour.
 enum PageColor : int { kPageTextColor = 0, kPageBackground = 1 };
-PAGE_IMPORT(set_color) void page_set_color(int element, int which, float r, float g, float b, float a);
+PAGE_IMPORT(set_color)
+void page_set_color(int element, int which, float r, float g, float b, float a);
 
 // Shows or hides the element itself, and reads that setting back.
 PAGE_IMPORT(set_hidden) void page_set_hidden(int element, int hidden);
