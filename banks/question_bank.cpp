@@ -1,10 +1,22 @@
 #include "banks/question_bank.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 #include <utility>
 
 namespace banks {
+namespace {
+
+// A fault's message from its parts: one out-of-line join rather than a chain
+// of string concatenations at every check, which keeps the web module small.
+[[noreturn]] void ThrowOutOfRange(std::initializer_list<std::string_view> parts) {
+  std::string message;
+  for (std::string_view part : parts) message += part;
+  throw std::out_of_range(message);
+}
+
+}  // namespace
 
 QuestionBank::QuestionBank(std::string name, int32_t rows, int32_t columns)
     : name_(std::move(name)), rows_(rows), columns_(columns) {
@@ -21,9 +33,9 @@ QuestionBank::QuestionBank(std::string name, int32_t rows, int32_t columns)
 
 std::size_t QuestionBank::Checked(int32_t row, int32_t column) const {
   if (row < 0 || row >= rows_ || column < 0 || column >= columns_) {
-    throw std::out_of_range("bank " + name_ + ": cell (row " + std::to_string(row) + ", column " +
-                            std::to_string(column) + ") is outside " + std::to_string(rows_) +
-                            " x " + std::to_string(columns_));
+    ThrowOutOfRange({"bank ", name_, ": cell (row ", std::to_string(row), ", column ",
+                     std::to_string(column), ") is outside ", std::to_string(rows_), " x ",
+                     std::to_string(columns_)});
   }
   return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
          static_cast<std::size_t>(column);
@@ -31,8 +43,8 @@ std::size_t QuestionBank::Checked(int32_t row, int32_t column) const {
 
 std::size_t QuestionBank::CheckedRow(int32_t row) const {
   if (row < 0 || row >= rows_) {
-    throw std::out_of_range("bank " + name_ + ": row " + std::to_string(row) + " is outside " +
-                            std::to_string(rows_) + " rows");
+    ThrowOutOfRange({"bank ", name_, ": row ", std::to_string(row), " is outside ",
+                     std::to_string(rows_), " rows"});
   }
   return static_cast<std::size_t>(row);
 }
@@ -55,7 +67,7 @@ std::string_view QuestionBank::Explanation(int32_t row) const {
 
 std::size_t QuestionBank::CheckedAnswer(int answer) {
   if (answer < 1 || answer > 4) {
-    throw std::out_of_range("no answer " + std::to_string(answer) + ": answers are 1 to 4");
+    ThrowOutOfRange({"no answer ", std::to_string(answer), ": answers are 1 to 4"});
   }
   return static_cast<std::size_t>(answer - 1);
 }
@@ -84,7 +96,7 @@ RowOrigin QuestionBank::Origin(int32_t row) const {
 int32_t QuestionBank::GetLength(int dimension) const {
   if (dimension == 0) return rows_;
   if (dimension == 1) return columns_;
-  throw std::out_of_range("bank " + name_ + ": no dimension " + std::to_string(dimension));
+  ThrowOutOfRange({"bank ", name_, ": no dimension ", std::to_string(dimension)});
 }
 
 QuestionBank BuildBank(std::string name, std::span<const QuestionRow> rows) {

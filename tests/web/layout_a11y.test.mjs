@@ -3,6 +3,7 @@
 // size, and the page's security policy.
 
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
 import { after, before, describe, test } from 'node:test';
 
 import {
@@ -115,15 +116,19 @@ describe('phone layout', () => {
     assert.ok(marks.every((m) => !m.inLabel));
   });
 
-  test('the page allows only its own files and WebAssembly, with no inline script or style', async () => {
+  test('the page allows only its own files, WebAssembly and its one start-up script, with no inline style', async () => {
     const response = await app.page.request.get(app.url);
     const html = await response.text();
     const csp = /<meta http-equiv="Content-Security-Policy" content="([^"]+)"/.exec(html)?.[1];
     assert.ok(csp, 'a Content-Security-Policy meta');
     assert.match(csp, /default-src 'self'/);
-    assert.match(csp, /script-src 'self' 'wasm-unsafe-eval'(;|$)/);
     assert.doesNotMatch(csp, /'unsafe-inline'|'unsafe-eval'|\*/);
-    assert.doesNotMatch(html, /<script(?![^>]*\bsrc=)[^>]*>/, 'no inline script');
+    // The one inline script, which starts compiling the module, is allowed
+    // by its hash and by nothing else.
+    const inline = [...html.matchAll(/<script(?![^>]*\bsrc=)[^>]*>([^<]*)<\/script>/g)].map((m) => m[1]);
+    assert.equal(inline.length, 1, 'one inline script');
+    const hash = createHash('sha256').update(inline[0]).digest('base64');
+    assert.match(csp, new RegExp(`script-src 'self' 'sha256-${hash.replace(/[+/=]/g, '\\$&')}' 'wasm-unsafe-eval'(;|$)`));
     assert.doesNotMatch(html, /\sstyle=|<style/, 'no inline style');
     assert.doesNotMatch(html, /\son[a-z]+=/, 'no inline event handlers');
     // The app ran under that policy with no violation (the harness turns

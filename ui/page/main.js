@@ -28,6 +28,12 @@ const ANSWERING = new Set(['Answer1Button', 'Answer2Button', 'Answer3Button', 'A
 async function compileQuiz() {
   const url = 'ppl_quiz.wasm';
   try {
+    // Begun by boot.js as the page was parsed.
+    if (self.pplQuizCompiled) return await self.pplQuizCompiled;
+  } catch {
+    // compiled again below, which also tells why it failed
+  }
+  try {
     return await WebAssembly.compileStreaming(fetch(url, { credentials: 'same-origin' }));
   } catch {
     const response = await fetch(url, { credentials: 'same-origin' });

@@ -104,6 +104,20 @@ function minifyHtml(html) {
     .trim();
 }
 
+// The script that starts compiling the module while the page is parsed,
+// written into the page so that it costs no request of its own.  The page's
+// Content-Security-Policy allows it by its hash, and no other inline script.
+export const BOOT = 'boot.js';
+export function inlineBoot(html, bootSource) {
+  const code = esbuild.transformSync(bootSource, { minify: true, target: TARGET }).code.trim();
+  const hash = createHash('sha256').update(code).digest('base64');
+  const tag = `<script src="${BOOT}"></script>`;
+  if (!html.includes(tag)) throw new Error(`index.html: no ${tag} to write the script into`);
+  const policy = /(<meta http-equiv="Content-Security-Policy" content="[^"]*script-src 'self')/;
+  if (!policy.test(html)) throw new Error("index.html: no script-src 'self' in its policy");
+  return html.replace(tag, `<script>${code}</script>`).replace(policy, `$1 'sha256-${hash}'`);
+}
+
 export async function assembleSite({ sceneDir, modulePath, teachingPath, outDir }) {
   fs.rmSync(outDir, { recursive: true, force: true });
   fs.mkdirSync(outDir, { recursive: true });
@@ -133,7 +147,7 @@ export async function assembleSite({ sceneDir, modulePath, teachingPath, outDir 
   // the student's first right answer.
   write(TEACHING_FILE, JSON.stringify(JSON.parse(fs.readFileSync(teachingPath, 'utf8'))));
   write('style.css', esbuild.transformSync(read('style.css'), { loader: 'css', minify: true }).code);
-  write('index.html', minifyHtml(read('index.html')));
+  write('index.html', inlineBoot(minifyHtml(read('index.html')), read(BOOT)));
   write('manifest.webmanifest', JSON.stringify(JSON.parse(read('manifest.webmanifest'))));
   const worker = writeServiceWorker(outDir, path.join(sceneDir, SERVICE_WORKER), { minify: true });
   precompress(outDir);
