@@ -28,6 +28,17 @@ async function rowOnScreen(page) {
   return banks[bank][Number(row)];
 }
 
+// Holds teaching.json back until the returned function lets it through.
+async function holdTeaching(context) {
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await context.route('**/teaching.json', async (route) => { await held; await route.continue(); });
+  return release;
+}
+
+const teachingState = (page) => page.evaluate(() => document.getElementById('QuizScreen').dataset.teaching);
+const teachingReady = (page) => pollPage(page, () => document.getElementById('QuizScreen').dataset.teaching === 'ready', null, 'the teaching text');
+
 // The first wrong answer (1..4) of `row` that has a note.
 const notedWrong = (row) => [1, 2, 3, 4].find((n) => n !== row.key && row.notes[n - 1]);
 
@@ -64,9 +75,7 @@ describe('the teaching text arrives after the first question', () => {
     const app = await openApp(browser, { goto: false });
     try {
       const { page, context } = app;
-      let release;
-      const held = new Promise((resolve) => { release = resolve; });
-      await context.route('**/teaching.json', async (route) => { await held; await route.continue(); });
+      const release = await holdTeaching(context);
       await startApp(app, { teaching: false });
       const row = await rowOnScreen(page);
       const wrong = notedWrong(row);
@@ -76,10 +85,10 @@ describe('the teaching text arrives after the first question', () => {
       let scene = await readScene(page);
       assert.equal(scene.answers[wrong - 1].state, 'wrong', 'the quiz answers at once');
       assert.equal(scene.note, '', 'no note yet');
-      assert.equal(await page.evaluate(() => document.getElementById('QuizScreen').dataset.teaching), 'loading');
+      assert.equal(await teachingState(page), 'loading');
 
       release();
-      await pollPage(page, () => document.getElementById('QuizScreen').dataset.teaching === 'ready', null, 'the teaching text');
+      await teachingReady(page);
       scene = await readScene(page);
       assert.equal(scene.note, row.notes[wrong - 1]);
 
@@ -97,15 +106,13 @@ describe('the teaching text arrives after the first question', () => {
     const app = await openApp(browser, { goto: false });
     try {
       const { page, context } = app;
-      let release;
-      const held = new Promise((resolve) => { release = resolve; });
-      await context.route('**/teaching.json', async (route) => { await held; await route.continue(); });
+      const release = await holdTeaching(context);
       await startApp(app, { teaching: false });
       const row = await rowOnScreen(page);
       await tap(page, `[data-handler="Answer${row.key}Button"]`);
       assert.equal((await readScene(page)).explanation, '');
       release();
-      await pollPage(page, () => document.getElementById('QuizScreen').dataset.teaching === 'ready', null, 'the teaching text');
+      await teachingReady(page);
       const scene = await readScene(page);
       assert.equal(scene.explanation, row.explanation);
       assert.equal(scene.announcer, `Correct.  ${row.explanation}`);
@@ -141,7 +148,7 @@ describe('the teaching text arrives after the first question', () => {
       // The next start tries again, and this time the text is here.
       await context.unroute('**/teaching.json');
       await startApp(app, { reload: true });
-      await pollPage(page, () => document.getElementById('QuizScreen').dataset.teaching === 'ready', null, 'the teaching text');
+      await teachingReady(page);
     } finally {
       await app.context.close();
     }
