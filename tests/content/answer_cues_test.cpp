@@ -177,20 +177,11 @@ TEST_P(AnswerCues, WordingGivesNothingAway) {
 // Every row explains its key: present, 40 to 300 characters, one to three
 // sentences, the cells' characters and spacing, the keyed number stated.
 TEST_P(AnswerCues, EveryRowHasAnExplanationThatKeepsTheRules) {
-  const RowSpan rows = GetParam().rows();
-  std::ostringstream faults;
-  int rows_with_faults = 0;
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    const std::vector<std::string> found = bank_figures::ExplanationFaults(rows[r]);
-    if (found.empty()) continue;
-    ++rows_with_faults;
-    for (const std::string& fault : found) {
-      faults << "  " << GetParam().name << " row " << r << ", explanation: " << fault << "\n";
-    }
-  }
-  std::cout << GetParam().name << ": rows whose explanation breaks a rule " << rows_with_faults
-            << " of " << rows.size() << " (target 0)\n";
-  EXPECT_EQ(rows_with_faults, 0) << faults.str();
+  const topic_banks::RowFaults faults =
+      topic_banks::FaultsByRow(GetParam(), "explanation: ", bank_figures::ExplanationFaults);
+  std::cout << GetParam().name << ": rows whose explanation breaks a rule " << faults.rows << " of "
+            << GetParam().rows().size() << " (target 0)\n";
+  EXPECT_EQ(faults.rows, 0) << faults.lines;
 }
 
 INSTANTIATE_TEST_SUITE_P(TopicBanks, AnswerCues, testing::ValuesIn(kTopicBanks), BankParamName);

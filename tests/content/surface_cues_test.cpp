@@ -156,20 +156,11 @@ TEST_P(SurfaceCues, TheFormOfTheAnswersGivesNothingAway) {
 
 // Every wrong answer has its note, and every note keeps the rules.
 TEST_P(SurfaceCues, EveryWrongAnswerHasANoteThatKeepsTheRules) {
-  const auto rows = GetParam().rows();
-  std::ostringstream faults;
-  int rows_with_faults = 0;
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    const std::vector<std::string> found = note_rules::NoteFaults(rows[r]);
-    if (found.empty()) continue;
-    ++rows_with_faults;
-    for (const std::string& fault : found) {
-      faults << "  " << GetParam().name << " row " << r << ", " << fault << "\n";
-    }
-  }
-  std::cout << GetParam().name << ": rows whose notes break a rule " << rows_with_faults << " of "
-            << rows.size() << " (target 0)\n";
-  EXPECT_EQ(rows_with_faults, 0) << faults.str();
+  const topic_banks::RowFaults faults =
+      topic_banks::FaultsByRow(GetParam(), "", note_rules::NoteFaults);
+  std::cout << GetParam().name << ": rows whose notes break a rule " << faults.rows << " of "
+            << GetParam().rows().size() << " (target 0)\n";
+  EXPECT_EQ(faults.rows, 0) << faults.lines;
 }
 
 INSTANTIATE_TEST_SUITE_P(TopicBanks, SurfaceCues, testing::ValuesIn(topic_banks::kTopicBanks),

@@ -6,7 +6,10 @@
 
 #include <ostream>
 #include <span>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "banks/topic_rows.h"
 
@@ -36,6 +39,30 @@ inline const TopicBank kTopicBanks[] = {{"Met", banks::MetRows, kMetParts},
 inline std::span<const banks::QuestionRow> PartRows(const TopicBank& bank, TablePart part) {
   return bank.rows().subspan(static_cast<std::size_t>(part.first),
                              static_cast<std::size_t>(part.last - part.first + 1));
+}
+
+// The faults that `check` (row -> list of fault texts) finds in the rows of
+// `bank`: how many rows have any, and one line per fault naming its row.
+struct RowFaults {
+  int rows = 0;
+  std::string lines;
+};
+
+template <typename Check>
+RowFaults FaultsByRow(const TopicBank& bank, std::string_view what, Check check) {
+  const std::span<const banks::QuestionRow> rows = bank.rows();
+  RowFaults faults;
+  std::ostringstream lines;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const std::vector<std::string> found = check(rows[r]);
+    if (found.empty()) continue;
+    ++faults.rows;
+    for (const std::string& fault : found) {
+      lines << "  " << bank.name << " row " << r << ", " << what << fault << "\n";
+    }
+  }
+  faults.lines = lines.str();
+  return faults;
 }
 
 // Shown by GoogleTest in place of the raw bytes of the parameter.
