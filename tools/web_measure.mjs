@@ -22,6 +22,7 @@
 //   node tools/web_measure.mjs                 # build/wasm/site, 15 pairs
 //   node tools/web_measure.mjs --sizes-only
 //   PAIRS=25 SITE_DIR=dir node tools/web_measure.mjs
+//   PROFILES=5 node tools/web_measure.mjs      # only the fifth profile (the repeat visit)
 //
 // Needs the native bankdump (build/native) and, for the timing, the browser
 // tests' packages (tests/web: npm ci).
@@ -195,10 +196,14 @@ const READ_TIMES = `(() => {
 })()`;
 
 async function navigateAndRead(cdp, url) {
+  // Read only once the new document has parsed: before that, an evaluation
+  // may still meet the page that was there before (and its mark).
+  const parsed = new Promise((resolve) => { cdp.once('Page.domContentEventFired', resolve); });
   await cdp.send('Page.navigate', { url });
+  await parsed;
   const deadline = Date.now() + 60_000;
   for (;;) {
-    await sleep(100);
+    await sleep(50);
     const times = await evaluate(cdp, READ_TIMES).catch(() => null);
     if (times) return times;
     if (Date.now() > deadline) throw new Error(`no question on ${url} within 60 s`);
@@ -211,7 +216,9 @@ async function timeLoad(browser, url, profile) {
     const page = await context.newPage();
     const cdp = await context.newCDPSession(page);
     await cdp.send('Page.enable');
-    await cdp.send('Network.enable');
+    // The network domain only where the network is throttled: with it on,
+    // DevTools watches every response, which slows the service worker's.
+    if (profile.net) await cdp.send('Network.enable');
     if (profile.repeat) {
       // The first visit installs the service worker, which caches the site.
       await navigateAndRead(cdp, url);
@@ -222,6 +229,9 @@ async function timeLoad(browser, url, profile) {
           check();
         })`);
       }
+      // A later visit, not one straight after the install: the browser has
+      // finished the install's own work (caching, compiling) by then.
+      await sleep(1000);
     }
     if (profile.cpu > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: profile.cpu });
     if (profile.net) {
@@ -281,7 +291,10 @@ async function timings() {
       ` median of ${PAIRS} alternating pairs, fresh context each, gzip from ${server.url}` +
       ` (goals: no throttling at most 1.6x; slow 4G at most 1.8x, first paint at most 1.3x;` +
       ` at most 60 KB before the question; repeat visit at most 1.5x):`);
-    for (const profile of PROFILES) await compare(browser, server.url, profile);
+    const only = process.env.PROFILES ? Number(process.env.PROFILES) : null;
+    for (const [i, profile] of PROFILES.entries()) {
+      if (only === null || only === i + 1) await compare(browser, server.url, profile);
+    }
   } finally {
     await browser.close();
     await server.close();
