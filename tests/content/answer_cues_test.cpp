@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <iostream>
 #include <span>
 #include <sstream>
@@ -20,6 +19,7 @@
 
 namespace {
 
+using bank_figures::Percent;
 using banks::QuestionRow;
 using RowSpan = std::span<const QuestionRow>;
 
@@ -32,12 +32,6 @@ std::string RowList(const std::vector<int>& rows) {
   std::string out;
   for (int row : rows) out += (out.empty() ? "" : ", ") + std::to_string(row);
   return out.empty() ? "none" : out;
-}
-
-std::string Percent(double share) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%.1f%%", 100.0 * share);
-  return buffer;
 }
 
 // ---- Recognisers, on hand-made texts -------------------------------------

@@ -32,6 +32,9 @@ int CountOf(std::string_view text, std::string_view needle);
 // The text in ASCII lower case.
 std::string AsciiLower(std::string_view text);
 
+// A share as a percentage with one decimal, as the checks print it ("25.0%").
+std::string Percent(double share);
+
 // "U+00B0" style name of a code point.
 std::string CodePointName(char32_t cp);
 

@@ -8,26 +8,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bank_figures.h"
 #include "note_rules.h"
 #include "topic_banks.h"
 
 namespace {
 
+using bank_figures::Percent;
 using banks::QuestionRow;
 using topic_banks::TopicBank;
-
-std::string Percent(double share) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%.1f%%", 100.0 * share);
-  return buffer;
-}
 
 QuestionRow Row(std::string_view question, std::string_view a1, std::string_view a2,
                 std::string_view a3, std::string_view a4, std::string_view key,

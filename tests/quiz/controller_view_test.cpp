@@ -58,6 +58,15 @@ TEST(ControllerView, PlaceInTheCycleFollowsTheDrawHistory) {
   EXPECT_EQ(scene.controller->View().Place(), 1);  // the next cycle's first row
 }
 
+// Starts the quiz, then chooses a topic with `choose` from the menu and
+// scripts the draw so that row `row` of that topic's bank comes on screen.
+void ShowRowOfTopic(FakeScene& scene, void (quiz::REDOdavGameCtrler::*choose)(), int32_t row) {
+  scene.StartAt(0);
+  scene.controller->TopicMenuCtr();
+  scene.random.script = {row};
+  (scene.controller.get()->*choose)();
+}
+
 // The explanation is that of the table row on screen, in a topic bank and in
 // the combined bank alike, where row 115 + r is Nav row r.
 TEST(ControllerView, ExplanationIsThatOfTheRowOnScreen) {
@@ -74,10 +83,7 @@ TEST(ControllerView, ExplanationIsThatOfTheRowOnScreen) {
   };
   for (const Case& c : cases) {
     FakeScene scene;
-    scene.StartAt(0);
-    scene.controller->TopicMenuCtr();
-    scene.random.script = {c.drawn_row};
-    (scene.controller.get()->*c.choose)();
+    ShowRowOfTopic(scene, c.choose, c.drawn_row);
     const quiz::QuizView view = scene.controller->View();
     EXPECT_EQ(view.row, c.drawn_row);
     EXPECT_EQ(view.Explanation(), c.want) << view.BankName() << " row " << c.drawn_row;
@@ -104,10 +110,7 @@ TEST(ControllerView, NotesAndReferenceAreThoseOfTheRowOnScreen) {
   };
   for (const Case& c : cases) {
     FakeScene scene;
-    scene.StartAt(0);
-    scene.controller->TopicMenuCtr();
-    scene.random.script = {c.drawn_row};
-    (scene.controller.get()->*c.choose)();
+    ShowRowOfTopic(scene, c.choose, c.drawn_row);
     const quiz::QuizView view = scene.controller->View();
     const banks::QuestionRow& row = c.topic[static_cast<std::size_t>(c.topic_row)];
     EXPECT_EQ(view.Origin().bank, c.bank) << view.BankName() << " row " << c.drawn_row;

@@ -28,12 +28,20 @@ async function rowOnScreen(page) {
   return banks[bank][Number(row)];
 }
 
-// Holds teaching.json back until the returned function lets it through.
-async function holdTeaching(context) {
+// The app started with teaching.json held back until `release()` lets it
+// through, and the row on screen.
+async function startHeld() {
+  const app = await openApp(browser, { goto: false });
   let release;
   const held = new Promise((resolve) => { release = resolve; });
-  await context.route('**/teaching.json', async (route) => { await held; await route.continue(); });
-  return release;
+  try {
+    await app.context.route('**/teaching.json', async (route) => { await held; await route.continue(); });
+    await startApp(app, { teaching: false });
+    return { app, page: app.page, release, row: await rowOnScreen(app.page) };
+  } catch (error) {
+    await app.context.close();
+    throw error;
+  }
 }
 
 const teachingState = (page) => page.evaluate(() => document.getElementById('QuizScreen').dataset.teaching);
@@ -72,12 +80,8 @@ describe('the split', () => {
 
 describe('the teaching text arrives after the first question', () => {
   test('answers tapped before it arrives get their explanation and note when it does', { skip: !banks && NO_BANKS }, async () => {
-    const app = await openApp(browser, { goto: false });
+    const { app, page, release, row } = await startHeld();
     try {
-      const { page, context } = app;
-      const release = await holdTeaching(context);
-      await startApp(app, { teaching: false });
-      const row = await rowOnScreen(page);
       const wrong = notedWrong(row);
 
       // A wrong answer first: red at once, its note once the text is here.
@@ -103,12 +107,8 @@ describe('the teaching text arrives after the first question', () => {
   });
 
   test('the right answer tapped while it is held back: the explanation shows and is announced when it comes', { skip: !banks && NO_BANKS }, async () => {
-    const app = await openApp(browser, { goto: false });
+    const { app, page, release, row } = await startHeld();
     try {
-      const { page, context } = app;
-      const release = await holdTeaching(context);
-      await startApp(app, { teaching: false });
-      const row = await rowOnScreen(page);
       await tap(page, `[data-handler="Answer${row.key}Button"]`);
       assert.equal((await readScene(page)).explanation, '');
       release();

@@ -15,7 +15,7 @@
 // is found by its reference: its topic bank and its row there, also for a
 // row of the combined bank.
 
-export const TEACHING_FILE = 'teaching.json';
+const TEACHING_FILE = 'teaching.json';
 const TOPICS = ['Met', 'Nav', 'Gen'];
 
 // The file's banks when every entry has the expected form, or null.
@@ -27,7 +27,7 @@ function checked(data) {
   return good ? data : null;
 }
 
-export function createTeaching(quiz, { url = TEACHING_FILE, fetchFile = (u) => fetch(u) } = {}) {
+export function createTeaching(quiz) {
   let banks = null;
   let state = 'loading';
   const listeners = [];
@@ -58,14 +58,14 @@ export function createTeaching(quiz, { url = TEACHING_FILE, fetchFile = (u) => f
         state = 'ready';
       } else {
         try {
-          const response = await fetchFile(url);
+          const response = await fetch(TEACHING_FILE);
           if (!response.ok) throw new Error(`HTTP ${response.status}`);
           banks = checked(await response.json());
           if (!banks) throw new Error('not the teaching text of the banks');
           state = 'ready';
         } catch (error) {
           state = 'failed';
-          console.warn(`${url}: the explanations are not loaded (${error.message})`);
+          console.warn(`${TEACHING_FILE}: the explanations are not loaded (${error.message})`);
         }
       }
       listeners.forEach((listener) => listener(state));
