@@ -51,12 +51,16 @@ async function openAfterAnotherPage({ closeRequests }) {
   return { ...app, previous };
 }
 
-// Opens and closes the menu once, then opens it and taps Exit.
+// Opens and closes the menu once, then opens it and taps Exit.  The window
+// may close while the tap is still being made; that is the outcome the
+// caller looks for, not a failed tap.
 async function exitThroughTheMenu(page) {
   await tap(page, '#TopicSelectButton');
   await tap(page, '#MenuCloseBtn');
   await tap(page, '#TopicSelectButton');
-  await tap(page, '#MenuExitButton');
+  await tap(page, '#MenuExitButton').catch((error) => {
+    if (!page.isClosed()) throw error;
+  });
 }
 
 // The ended screen of a window that stayed open: it says why, plainly.
