@@ -1,5 +1,7 @@
 #include "ui/host/dom_platform.h"
 
+#include <cstdint>
+
 #include "ui/host/page.h"
 
 namespace ui {
@@ -33,9 +35,17 @@ void ConsoleLog::Error(std::string_view line) { page_log(1, line.data(), Length(
 
 void PageQuit::Quit(int /*exit_code*/) { page_quit(); }
 
-unsigned long long CryptoSeed() {
-  const unsigned long long high = page_random_word();
-  return (high << 32) | page_random_word();
+int32_t PageRandom::UniformBelow(int32_t n) {
+  if (n <= 1) return 0;
+  const uint32_t range = static_cast<uint32_t>(n);
+  // The last word of the most whole ranges that 32 bits hold: up to it,
+  // every result is equally likely.
+  const uint32_t limit = UINT32_MAX - (UINT32_MAX % range + 1) % range;
+  uint32_t word;
+  do {
+    word = page_random_word();
+  } while (word > limit);
+  return static_cast<int32_t>(word % range);
 }
 
 }  // namespace ui

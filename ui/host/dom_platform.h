@@ -62,7 +62,12 @@ class PageQuit final : public quiz::QuitRequest {
   void Quit(int exit_code) override;
 };
 
-// A 64-bit seed for the draw from the browser's cryptographic source.
-unsigned long long CryptoSeed();
+// The draw, straight from the browser's cryptographic source: each number
+// from fresh 32-bit words, those at the top of the range that would favour
+// the low results drawn again.
+class PageRandom final : public quiz::RandomSource {
+ public:
+  int32_t UniformBelow(int32_t n) override;
+};
 
 }  // namespace ui

@@ -78,7 +78,7 @@ std::string ControlHandlerName(int control) {
 
 }  // namespace
 
-SceneHost::SceneHost() : random_(CryptoSeed()), controller_(quiz::Platform{random_, log_, quit_}) {}
+SceneHost::SceneHost() : controller_(quiz::Platform{random_, log_, quit_}) {}
 
 void SceneHost::Start() {
   BindWidgets();
@@ -150,11 +150,8 @@ void SceneHost::Tap(int control) {
   pending_.push_back(handler);
   if (delivering_) return;  // the running delivery drains the queue
   delivering_ = true;
-  while (!pending_.empty() && !ended_) {
-    const int next = pending_.front();
-    pending_.pop_front();
-    RunOne(next);
-  }
+  // By index: a handler may queue a tap, which grows the queue as it runs.
+  for (std::size_t i = 0; i < pending_.size() && !ended_; ++i) RunOne(pending_[i]);
   pending_.clear();
   delivering_ = false;
 }

@@ -5,13 +5,11 @@
 // at a time, through the core's fault boundary.
 
 #include <array>
-#include <deque>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "quiz/REDOdavGameCtrler.h"
-#include "quiz/standard_random.h"
 #include "ui/host/dom_platform.h"
 
 namespace ui {
@@ -47,7 +45,7 @@ class SceneHost {
 
   ConsoleLog log_;
   PageQuit quit_;
-  quiz::StandardRandom random_;
+  PageRandom random_;
   quiz::REDOdavGameCtrler controller_;
 
   std::vector<std::unique_ptr<DomLabel>> labels_;
@@ -55,7 +53,7 @@ class SceneHost {
   std::array<std::unique_ptr<DomImage>, 4> answer_backgrounds_;
   std::vector<int> control_handlers_;  // handler index of each control, or -1
 
-  std::deque<int> pending_;
+  std::vector<int> pending_;  // taps waiting their turn, in order
   bool delivering_ = false;
   bool ended_ = false;
 };

@@ -95,7 +95,7 @@ async function start() {
 
   let module;
   try {
-    module = await instantiateQuiz(compiled, page);
+    module = instantiateQuiz(compiled, page);
   } catch (error) {
     showLoadFailure({ file: 'ppl_quiz.wasm', error });
     return;

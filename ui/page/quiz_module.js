@@ -10,7 +10,7 @@ const encoder = new TextEncoder();
 // The instantiated quiz: every export as `_name` (quiz_start as
 // _quiz_start, ...) and UTF8ToString(pointer, maxBytes), which reads a text
 // from the module's memory up to its NUL or `maxBytes` bytes.
-export async function instantiateQuiz(compiled, page) {
+export function instantiateQuiz(compiled, page) {
   let memory = null;
   // A fresh view each time: the memory's buffer changes when it grows.
   const bytes = () => new Uint8Array(memory.buffer);
@@ -46,7 +46,9 @@ export async function instantiateQuiz(compiled, page) {
     },
   };
 
-  const instance = await WebAssembly.instantiate(compiled, imports);
+  // At once, not through a promise: the module is compiled already, and a
+  // repeat visit then shows its first question in the page's first frame.
+  const instance = new WebAssembly.Instance(compiled, imports);
   const { exports } = instance;
   memory = exports.memory;
   exports._initialize();

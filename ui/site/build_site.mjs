@@ -1,5 +1,5 @@
 // Assembles the app's folder of static files: the scene, its scripts bundled
-// into one module, the compiled quiz (ppl_quiz.wasm), the manifest and icons,
+// into one script, the compiled quiz (ppl_quiz.wasm), the manifest and icons,
 // and the service worker, whose cache name and file list are written in from
 // the build.  Scripts, the stylesheet and the page are minified (esbuild, from
 // ui/site/package.json) so that the first visit downloads as little as it can.
@@ -136,7 +136,10 @@ export async function assembleSite({ sceneDir, modulePath, teachingPath, outDir 
   await esbuild.build({
     entryPoints: [path.join(sceneDir, LOADER)],
     bundle: true,
-    format: 'esm',
+    // A classic script, which the page runs as soon as the scene is parsed
+    // (a module would wait for the parser to finish and the first layout).
+    format: 'iife',
+    banner: { js: '"use strict";' },
     minify: true,
     target: TARGET,
     outfile: path.join(outDir, LOADER),
