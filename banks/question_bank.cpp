@@ -101,27 +101,44 @@ int32_t QuestionBank::GetLength(int dimension) const {
 
 QuestionBank BuildBank(std::string name, std::span<const QuestionRow> rows) {
   QuestionBank bank(std::move(name), static_cast<int32_t>(rows.size()));
-  for (int32_t r = 0; r < bank.RowCount(); ++r) {
-    const QuestionRow& row = rows[static_cast<std::size_t>(r)];
-    for (int32_t c = 0; c < kRowWidth; ++c) bank.Set(r, c, row.Cell(c));
-    bank.SetExplanation(r, row.explanation);
-    for (int a = 1; a <= 4; ++a) bank.SetNote(r, a, row.notes[static_cast<std::size_t>(a - 1)]);
+  auto cell = bank.cells_.begin();
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const QuestionRow& row = rows[r];
+    for (int32_t c = 0; c < kRowWidth; ++c) *cell++ = row.Cell(c);
+    bank.explanations_[r] = row.explanation;
+    bank.notes_[r] = row.notes;
   }
   return bank;
 }
 
+// The rows of `parts`, one after the other, with their texts (the very
+// views of the parts) and their origins; every part has the grid's width.
 QuestionBank BuildCombinedBank(std::string name, std::span<const QuestionBank* const> parts) {
   int32_t rows = 0;
   for (const QuestionBank* part : parts) rows += part->RowCount();
   QuestionBank bank(std::move(name), rows);
-  int32_t out = 0;
+  std::size_t out = 0;
   for (const QuestionBank* part : parts) {
-    for (int32_t r = 0; r < part->RowCount(); ++r, ++out) {
-      for (int32_t c = 0; c < kRowWidth; ++c) bank.Set(out, c, part->Get(r, c));
-      bank.SetExplanation(out, part->Explanation(r));
-      for (int a = 1; a <= 4; ++a) bank.SetNote(out, a, part->Note(r, a));
-      const RowOrigin origin = part->Origin(r);
-      bank.SetOrigin(out, origin.bank, origin.row);
+    if (part->columns_ != bank.columns_) {
+      throw std::invalid_argument("bank " + part->name_ + ": not " + std::to_string(kRowWidth) +
+                                  " columns, so not a part of a combined bank");
+    }
+    std::copy(part->cells_.begin(), part->cells_.end(),
+              bank.cells_.begin() + static_cast<std::ptrdiff_t>(out * kRowWidth));
+    std::copy(part->explanations_.begin(), part->explanations_.end(),
+              bank.explanations_.begin() + static_cast<std::ptrdiff_t>(out));
+    std::copy(part->notes_.begin(), part->notes_.end(),
+              bank.notes_.begin() + static_cast<std::ptrdiff_t>(out));
+    // The part's bank names, each found once among the combined bank's.
+    std::vector<std::size_t> index_of;
+    for (const std::string& origin_bank : part->origin_banks_) {
+      const auto known =
+          std::find(bank.origin_banks_.begin(), bank.origin_banks_.end(), origin_bank);
+      index_of.push_back(static_cast<std::size_t>(known - bank.origin_banks_.begin()));
+      if (known == bank.origin_banks_.end()) bank.origin_banks_.push_back(origin_bank);
+    }
+    for (const QuestionBank::StoredOrigin& origin : part->origins_) {
+      bank.origins_[out++] = {index_of[origin.bank], origin.row};
     }
   }
   return bank;

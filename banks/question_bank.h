@@ -77,6 +77,12 @@ class QuestionBank {
   };
   std::vector<std::string> origin_banks_;  // the names of the banks rows come from
   std::vector<StoredOrigin> origins_;      // one per row
+
+  // The builders fill a new bank's rows wholesale: a bank is built at every
+  // start, and a call per cell is most of that time in the web module.
+  friend QuestionBank BuildBank(std::string name, std::span<const QuestionRow> rows);
+  friend QuestionBank BuildCombinedBank(std::string name,
+                                        std::span<const QuestionBank* const> parts);
 };
 
 // Row count of a bank from its total cell count, as the quiz computes it.

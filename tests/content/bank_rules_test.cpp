@@ -524,12 +524,19 @@ TEST_P(BankFigures, MatchTheirExactTargets) {
 
 INSTANTIATE_TEST_SUITE_P(TopicBanks, BankFigures, testing::ValuesIn(kTopicBanks), BankParamName);
 
-// The rows of a built bank, read back through the grid.
+// The rows of a built bank, read back through the grid and its teaching text.
 std::vector<QuestionRow> RowsOf(const banks::QuestionBank& bank) {
   std::vector<QuestionRow> rows;
   for (int32_t r = 0; r < bank.RowCount(); ++r) {
-    rows.push_back({bank.Get(r, 0), bank.Get(r, 1), bank.Get(r, 2), bank.Get(r, 3), bank.Get(r, 4),
-                    bank.Get(r, 5), bank.Get(r, 6)});
+    rows.push_back({bank.Get(r, 0),
+                    bank.Get(r, 1),
+                    bank.Get(r, 2),
+                    bank.Get(r, 3),
+                    bank.Get(r, 4),
+                    bank.Get(r, 5),
+                    bank.Get(r, 6),
+                    bank.Explanation(r),
+                    {bank.Note(r, 1), bank.Note(r, 2), bank.Note(r, 3), bank.Note(r, 4)}});
   }
   return rows;
 }

@@ -87,6 +87,10 @@ TEST(QuestionBank, CombinedBankIsThePartsOneAfterTheOther) {
   EXPECT_EQ(all.Get(0, 3), "a0");
   EXPECT_EQ(all.Get(1, 6), "b0");
   EXPECT_EQ(all.Get(2, 0), "b1");
+  // A part of another width has no place in the grid.
+  const QuestionBank wide("W", 1, 8);
+  const std::array<const QuestionBank*, 2> with_wide = {&a, &wide};
+  EXPECT_THROW((void)banks::BuildCombinedBank("All", with_wide), std::invalid_argument);
 }
 
 // The explanation rides beside the cells: in no cell count, checked by row

@@ -85,3 +85,21 @@ test('a control that names no handler is reported and the rest of the scene work
     await app.context.close();
   }
 });
+
+// A name longer than any handler's comes across cut short (the quiz reads at
+// most 63 bytes of it), and so matches no handler, even when its start is
+// a handler's name.
+test('a control whose handler name is too long is reported, cut short', async () => {
+  const long = `NextButton${'x'.repeat(90)}`;
+  const { app } = await openEditedScene(
+    (html) => html.replace('data-handler="NextButton"', `data-handler="${long}"`));
+  try {
+    await app.log.waitForLine('Total Questions: 401', 0);
+    assert.deepEqual(app.log.errors(), [
+      `scene control names no handler of the quiz: ${long.slice(0, 63)}`,
+      'scene has no control for handler NextButton',
+    ]);
+  } finally {
+    await app.context.close();
+  }
+});

@@ -30,7 +30,8 @@ PAGE_IMPORT(is_hidden) int page_is_hidden(int element);
 
 // The scene's controls (<button data-handler="...">) in document order, and
 // the handler name that control `control` gives: written as UTF-8 into
-// `buffer` (at most `capacity` bytes), its full length in bytes returned.
+// `buffer` (at most `capacity` bytes); returned, its length in bytes, or
+// more than `capacity` when it was cut short.
 PAGE_IMPORT(control_count) int page_control_count();
 PAGE_IMPORT(control_handler) int page_control_handler(int control, char* buffer, int capacity);
 // Binds a control that names a handler of the quiz; the page then delivers

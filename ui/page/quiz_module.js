@@ -25,11 +25,13 @@ export function instantiateQuiz(compiled, page) {
       is_hidden: (element) => (page.isHidden(element) ? 1 : 0),
       control_count: () => page.controlCount(),
       // Writes the handler's name into the module's buffer (as much as fits)
-      // and returns its full length in bytes.
+      // and returns its length in bytes, or more than `capacity` when it was
+      // cut short.
       control_handler: (control, buffer, capacity) => {
-        const name = encoder.encode(page.controlHandler(control));
-        bytes().set(name.subarray(0, Math.max(capacity, 0)), buffer);
-        return name.length;
+        const name = page.controlHandler(control);
+        const room = bytes().subarray(buffer, buffer + Math.max(capacity, 0));
+        const { read, written } = encoder.encodeInto(name, room);
+        return read < name.length ? capacity + 1 : written;
       },
       bind_control: (control) => page.bindControl(control),
       log: (error, pointer, length) => page.log(error !== 0, text(pointer, length)),
