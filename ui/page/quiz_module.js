@@ -48,8 +48,8 @@ export function instantiateQuiz(compiled, page) {
     },
   };
 
-  // At once, not through a promise: the module is compiled already, and a
-  // repeat visit then shows its first question in the page's first frame.
+  // At once, not through one more promise: the module is compiled already,
+  // and the question comes a task sooner.
   const instance = new WebAssembly.Instance(compiled, imports);
   const { exports } = instance;
   memory = exports.memory;
