@@ -94,3 +94,29 @@ describe('the frame before the scripts', () => {
     });
   }
 });
+
+// The tab's icon waits for the page's load, so that on a slow network its
+// bytes do not come ahead of the compiled quiz's: the page as served names
+// none.  It is named before the load ends, so the browser never asks for a
+// default /favicon.ico.
+describe('the tab icon', () => {
+  test('is named by the loader once the page has loaded, and no default icon is asked for', async () => {
+    const app = await openApp(browser, { goto: false });
+    try {
+      const { page } = app;
+      const served = await (await page.request.get(app.url)).text();
+      assert.doesNotMatch(served, /rel="?icon/, 'the page as served names no tab icon');
+      const asked = [];
+      page.on('request', (request) => {
+        const { pathname } = new URL(request.url());
+        if (/icon|favicon/.test(pathname)) asked.push(pathname);
+      });
+      await page.goto(app.url);
+      await page.waitForTimeout(1000);
+      assert.equal(await page.getAttribute('link[rel="icon"]', 'href'), 'icons/icon-192.png');
+      assert.deepEqual(asked, ['/icons/icon-192.png']);
+    } finally {
+      await app.context.close();
+    }
+  });
+});

@@ -14,6 +14,7 @@ import { createPage } from './page.js';
 import { createQuestionCues } from './question_cues.js';
 import { createQuizBridge } from './quiz_bridge.js';
 import { instantiateQuiz } from './quiz_module.js';
+import { nameTabIcon } from './tab_icon.js';
 import { createTaps } from './taps.js';
 import { createTeaching } from './teaching.js';
 
@@ -152,7 +153,9 @@ async function start() {
   teaching.load();
 }
 
-// The service worker, which caches every file of the app, is registered once
-// the first question is on screen, so that its downloads do not compete
-// with the question's.
+// The tab's icon is named once the page's own files have loaded, and the
+// service worker, which caches every file of the app, is registered once
+// the first question is on screen: neither download then competes with the
+// question's.
+window.addEventListener('load', nameTabIcon, { once: true });
 start().finally(registerOffline);
