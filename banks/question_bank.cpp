@@ -10,10 +10,14 @@ namespace {
 
 // A fault's message from its parts: one out-of-line join rather than a chain
 // of string concatenations at every check, which keeps the web module small.
-[[noreturn]] void ThrowOutOfRange(std::initializer_list<std::string_view> parts) {
+std::string Joined(std::initializer_list<std::string_view> parts) {
   std::string message;
   for (std::string_view part : parts) message += part;
-  throw std::out_of_range(message);
+  return message;
+}
+
+[[noreturn]] void ThrowOutOfRange(std::initializer_list<std::string_view> parts) {
+  throw std::out_of_range(Joined(parts));
 }
 
 }  // namespace
@@ -120,8 +124,8 @@ QuestionBank BuildCombinedBank(std::string name, std::span<const QuestionBank* c
   std::size_t out = 0;
   for (const QuestionBank* part : parts) {
     if (part->columns_ != bank.columns_) {
-      throw std::invalid_argument("bank " + part->name_ + ": not " + std::to_string(kRowWidth) +
-                                  " columns, so not a part of a combined bank");
+      throw std::invalid_argument(Joined(
+          {"bank ", part->name_, ": not the grid's width, so not a part of a combined bank"}));
     }
     std::copy(part->cells_.begin(), part->cells_.end(),
               bank.cells_.begin() + static_cast<std::ptrdiff_t>(out * kRowWidth));

@@ -13,7 +13,7 @@ import { startServer } from '../../ui/site/serve.mjs';
 import {
   BANK_ROWS, MENU_OBJECTS, REPO, SITE_DIR, closeOwnServer, launchBrowser, openApp,
   pollPage, readScene, rolledIndex, screenshot, startApp,
-  tap,
+  tap, tapThatMayClose,
 } from './lib/harness.mjs';
 
 let browser;
@@ -22,7 +22,7 @@ after(async () => { await browser?.close(); await closeOwnServer(); });
 
 async function openMenuAndExit(page) {
   await tap(page, '#TopicSelectButton');
-  await tap(page, '#MenuExitButton');
+  await tapThatMayClose(page, '#MenuExitButton');
 }
 
 describe('exit', () => {

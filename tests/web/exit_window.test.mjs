@@ -11,7 +11,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  PHONE, appUrl, closeOwnServer, launchBrowser, openApp, startApp, tap,
+  PHONE, appUrl, closeOwnServer, launchBrowser, openApp, startApp, tap, tapThatMayClose,
 } from './lib/harness.mjs';
 
 let browser;
@@ -51,16 +51,12 @@ async function openAfterAnotherPage({ closeRequests }) {
   return { ...app, previous };
 }
 
-// Opens and closes the menu once, then opens it and taps Exit.  The window
-// may close while the tap is still being made; that is the outcome the
-// caller looks for, not a failed tap.
+// Opens and closes the menu once, then opens it and taps Exit.
 async function exitThroughTheMenu(page) {
   await tap(page, '#TopicSelectButton');
   await tap(page, '#MenuCloseBtn');
   await tap(page, '#TopicSelectButton');
-  await tap(page, '#MenuExitButton').catch((error) => {
-    if (!page.isClosed()) throw error;
-  });
+  await tapThatMayClose(page, '#MenuExitButton');
 }
 
 // The ended screen of a window that stayed open: it says why, plainly.

@@ -348,6 +348,15 @@ export async function tap(page, selector, options = {}) {
   lastTapAt.set(page, Date.now());
 }
 
+// A tap on a control that may close the window (Exit, where the browser
+// lets a script close it): the window closing while the tap is still being
+// made is that tap's outcome, not a failed tap.
+export async function tapThatMayClose(page, selector) {
+  await tap(page, selector).catch((error) => {
+    if (!page.isClosed() && !/has been closed/.test(String(error?.message))) throw error;
+  });
+}
+
 export async function screenshot(page, name, options = {}) {
   fs.mkdirSync(RESULTS_DIR, { recursive: true });
   await page.screenshot({ path: path.join(RESULTS_DIR, `${name}.png`), ...options });
