@@ -137,7 +137,7 @@ export async function assembleSite({ sceneDir, modulePath, teachingPath, outDir 
     entryPoints: [path.join(sceneDir, LOADER)],
     bundle: true,
     // A classic script, which the page runs as soon as the scene is parsed
-    // (a module would wait for the parser to finish and the first layout).
+    // (a module script would wait for the parser to finish).
     format: 'iife',
     banner: { js: '"use strict";' },
     minify: true,
