@@ -1,7 +1,7 @@
 #pragma once
-// A RandomSource over the standard library's Mersenne Twister.  The host
-// chooses the seed (the web page takes it from the browser's cryptographic
-// random source); the controller never seeds anything.
+// A RandomSource over the standard library's Mersenne Twister, for hosts
+// without a random source of their own (the benchmarks).  The host chooses
+// the seed; the controller never seeds anything.
 
 #include <cstdint>
 #include <random>

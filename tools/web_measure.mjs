@@ -151,7 +151,7 @@ function writeStaticPage(dir) {
   const escape = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;');
   let html = fs.readFileSync(path.join(dir, 'index.html'), 'utf8')
     .replace(/<script\b[^>]*>[\s\S]*?<\/script>/g, '')
-    .replace(/<link rel="(modulepreload|preload|manifest)"[^>]*>/g, '')
+    .replace(/<link rel="(preload|manifest)"[^>]*>/g, '')
     .replace(/<meta http-equiv="Content-Security-Policy"[^>]*>/, '');
   const fill = (id, text) => {
     html = html.replace(new RegExp(`(id="${id}"[^>]*>)[^<]*`), `$1${escape(text)}`);

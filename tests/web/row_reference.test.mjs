@@ -8,8 +8,8 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  BANK_ROWS, NO_BANKS, TOPIC_BUTTON, closeOwnServer, launchBrowser, loadBanks, openApp, readScene,
-  tap,
+  BANK_ROWS, NO_BANKS, TOPIC_BANKS, TOPIC_BUTTON, closeOwnServer, launchBrowser, loadBanks, openApp,
+  readScene, tap,
 } from './lib/harness.mjs';
 import { axNode } from './lib/ax.mjs';
 import { everyRow, pressFor, shownIndex } from './lib/rows.mjs';
@@ -19,7 +19,6 @@ before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); await closeOwnServer(); });
 
 const banks = loadBanks();
-const TOPICS = ['Met', 'Nav', 'Gen'];
 
 // The topic row that the reference on screen names, checked to be the row
 // on screen, text for text.
@@ -47,7 +46,7 @@ describe('the row’s reference', { skip: !banks && NO_BANKS }, () => {
       });
       // Each of the 401 combined rows names a different topic row.
       assert.equal(named.size, BANK_ROWS.All);
-      for (const bank of TOPICS) {
+      for (const bank of TOPIC_BANKS) {
         assert.equal([...named].filter((r) => r.startsWith(`${bank} `)).length, BANK_ROWS[bank], bank);
       }
     } finally {
@@ -59,7 +58,7 @@ describe('the row’s reference', { skip: !banks && NO_BANKS }, () => {
     const app = await openApp(browser);
     try {
       const { page, log } = app;
-      for (const bank of TOPICS) {
+      for (const bank of TOPIC_BANKS) {
         await tap(page, '#TopicSelectButton');
         await tap(page, TOPIC_BUTTON[bank]);
         for (let draw = 0; draw < 3; draw += 1) {

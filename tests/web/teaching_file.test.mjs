@@ -10,8 +10,8 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  NO_BANKS, SITE_DIR, appUrl, closeOwnServer, launchBrowser, loadBanks, openApp, pollPage,
-  readScene, startApp, tap,
+  NO_BANKS, SITE_DIR, TOPIC_BANKS, appUrl, closeOwnServer, launchBrowser, loadBanks, openApp,
+  pollPage, readScene, startApp, tap,
 } from './lib/harness.mjs';
 
 let browser;
@@ -19,7 +19,6 @@ before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); await closeOwnServer(); });
 
 const banks = loadBanks();
-const TOPICS = ['Met', 'Nav', 'Gen'];
 
 // The row on screen, from its reference ("Met 50"), as bankdump wrote it.
 async function rowOnScreen(page) {
@@ -55,8 +54,8 @@ describe('the split', () => {
     const response = await fetch(new URL('teaching.json', await appUrl()));
     assert.equal(response.status, 200);
     const file = await response.json();
-    assert.deepEqual(Object.keys(file), TOPICS);
-    for (const bank of TOPICS) {
+    assert.deepEqual(Object.keys(file), TOPIC_BANKS);
+    for (const bank of TOPIC_BANKS) {
       assert.equal(file[bank].length, banks[bank].length, `${bank}: one entry per row`);
       banks[bank].forEach((row, index) => {
         assert.deepEqual(file[bank][index], [row.explanation, ...row.notes], `${bank} row ${index}`);
@@ -67,7 +66,7 @@ describe('the split', () => {
   test('the module holds the cells but none of the teaching text', { skip: !banks && NO_BANKS }, () => {
     const module = fs.readFileSync(path.join(SITE_DIR, 'ppl_quiz.wasm'));
     const holds = (text) => module.includes(Buffer.from(`${text}\0`, 'utf8'));
-    for (const bank of TOPICS) {
+    for (const bank of TOPIC_BANKS) {
       for (const index of [0, banks[bank].length - 1]) {
         const row = banks[bank][index];
         assert.ok(holds(row.question), `${bank} row ${index}: the question is in the module`);

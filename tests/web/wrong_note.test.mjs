@@ -10,8 +10,8 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  NO_BANKS, TOPIC_BUTTON, assertAccessible, closeOwnServer, launchBrowser, loadBanks, openApp,
-  readScene, screenshot, tap,
+  NO_BANKS, TOPIC_BANKS, TOPIC_BUTTON, assertAccessible, closeOwnServer, launchBrowser, loadBanks,
+  openApp, readScene, screenshot, tap,
 } from './lib/harness.mjs';
 import { SIZES, answerBoxes, feedbackView, settle } from './lib/layout.mjs';
 import { bringUp, pressFor } from './lib/rows.mjs';
@@ -21,7 +21,6 @@ before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); await closeOwnServer(); });
 
 const banks = loadBanks();
-const TOPICS = ['Met', 'Nav', 'Gen'];
 const LETTERS = 'abcd';
 const length = (text) => [...text].length;
 
@@ -40,7 +39,7 @@ function rowsWithNotes(bank) {
 
 // The first row of all banks with an empty note on a wrong answer, or null.
 function rowWithAnEmptyNote() {
-  for (const bank of TOPICS) {
+  for (const bank of TOPIC_BANKS) {
     const index = banks[bank].findIndex((row) => [1, 2, 3, 4].some((n) => n !== row.key && row.notes[n - 1] === ''));
     if (index >= 0) return { bank, index };
   }
@@ -68,7 +67,7 @@ async function assertNoteShown(page, row, n, context) {
 }
 
 describe('the note after a wrong pick', { skip: !banks && NO_BANKS }, () => {
-  for (const bank of TOPICS) {
+  for (const bank of TOPIC_BANKS) {
     const rows = banks && rowsWithNotes(bank);
     test(`rows of ${bank}`, { skip: banks && !rows && `no row of ${bank} has notes yet` }, async () => {
       const app = await openApp(browser, { contextOptions: { viewport: { width: 360, height: 640 } } });
@@ -128,7 +127,7 @@ describe('the note after a wrong pick', { skip: !banks && NO_BANKS }, () => {
 // The note state at the four sizes, on the row with the longest note of all
 // banks: in view, screenshot, and no axe violation.
 describe('the note state at each size', { skip: !banks && NO_BANKS }, () => {
-  const all = banks && TOPICS.flatMap((bank) => (rowsWithNotes(bank) ?? []).map((r) => ({ bank, ...r })));
+  const all = banks && TOPIC_BANKS.flatMap((bank) => (rowsWithNotes(bank) ?? []).map((r) => ({ bank, ...r })));
   const target = all?.length ? all.reduce((best, r) => (Math.max(...r.row.notes.map(length))
     > Math.max(...best.row.notes.map(length)) ? r : best)) : null;
   for (const viewport of SIZES) {

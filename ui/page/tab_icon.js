@@ -6,7 +6,6 @@
 // app takes its icons from the manifest.)
 
 export function nameTabIcon() {
-  if (document.querySelector('link[rel="icon"]')) return;
   const link = document.createElement('link');
   link.rel = 'icon';
   link.type = 'image/png';

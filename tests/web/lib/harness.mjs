@@ -30,6 +30,8 @@ export const PHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, is
 
 // Rows of each bank, and the label that the topic-select button shows for it.
 export const BANK_ROWS = { Met: 115, Nav: 107, Gen: 179, All: 401 };
+// The topic banks, in the combined bank's order.
+export const TOPIC_BANKS = ['Met', 'Nav', 'Gen'];
 export const TOPIC_LABEL = {
   Met: 'Active Topic: Met',
   Nav: 'Active Topic: Nav',
