@@ -1,10 +1,10 @@
-// bankdump [--explain] Met|Nav|Gen|All
+// bankdump [--edition en|fr] [--explain] Met|Nav|Gen|All
 //
-// Writes one question bank to standard output as CSV (RFC 4180): UTF-8,
-// CRLF line ends, a header row, then one line per row in row order.  Every
-// field is quoted, with inner quotation marks doubled, so texts come out
-// exactly as stored, leading, trailing and double spaces included.  "All" is
-// the combined bank, built from the three topic banks in order.  With
+// Writes one question bank of one edition (English unless --edition fr) to standard output as CSV
+// (RFC 4180): UTF-8, CRLF line ends, a header row, then one line per row in row order.  Every field
+// is quoted, with inner quotation marks doubled, so texts come out exactly as stored, leading,
+// trailing and double spaces included.  "All" is the combined bank, built from the three topic
+// banks in order.  With
 // --explain each line gains five fields: the row's explanation, then the
 // notes on answers 1 to 4 (the key's note empty).
 //
@@ -16,36 +16,31 @@
 #include <string>
 #include <string_view>
 
+#include "banks/edition.h"
 #include "banks/question_bank.h"
-#include "banks/topic_rows.h"
+#include "tools/csv.h"
 
 namespace {
 
 constexpr std::string_view kHeader = "question,answer1,answer2,answer3,answer4,key,flag";
 constexpr std::string_view kExplanationHeader = ",explanation,note1,note2,note3,note4";
 
-std::optional<banks::QuestionBank> BankNamed(std::string_view name) {
-  if (name == "Met") return banks::BuildBank("Met", banks::MetRows());
-  if (name == "Nav") return banks::BuildBank("Nav", banks::NavRows());
-  if (name == "Gen") return banks::BuildBank("Gen", banks::GenRows());
+std::optional<banks::QuestionBank> BankNamed(banks::Edition edition, std::string_view name) {
+  for (banks::Topic topic : banks::kTopics) {
+    const std::string bank(banks::TopicBankName(topic));
+    if (name == bank) return banks::BuildBank(bank, banks::TopicRows(edition, topic));
+  }
   if (name == "All") {
-    const banks::QuestionBank met = banks::BuildBank("Met", banks::MetRows());
-    const banks::QuestionBank nav = banks::BuildBank("Nav", banks::NavRows());
-    const banks::QuestionBank gen = banks::BuildBank("Gen", banks::GenRows());
+    const banks::QuestionBank met =
+        banks::BuildBank("Met", banks::TopicRows(edition, banks::Topic::kMet));
+    const banks::QuestionBank nav =
+        banks::BuildBank("Nav", banks::TopicRows(edition, banks::Topic::kNav));
+    const banks::QuestionBank gen =
+        banks::BuildBank("Gen", banks::TopicRows(edition, banks::Topic::kGen));
     const banks::QuestionBank* const parts[] = {&met, &nav, &gen};
     return banks::BuildCombinedBank("All", parts);
   }
   return std::nullopt;
-}
-
-// One CSV field: always quoted, each quotation mark doubled.
-void AppendField(std::string& out, std::string_view text) {
-  out += '"';
-  for (char c : text) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
 }
 
 std::string Csv(const banks::QuestionBank& bank, bool explain) {
@@ -55,14 +50,14 @@ std::string Csv(const banks::QuestionBank& bank, bool explain) {
   for (int32_t r = 0; r < bank.RowCount(); ++r) {
     for (int32_t c = 0; c < bank.ColumnCount(); ++c) {
       if (c > 0) out += ',';
-      AppendField(out, bank.Get(r, c));
+      csv::AppendField(out, bank.Get(r, c));
     }
     if (explain) {
       out += ',';
-      AppendField(out, bank.Explanation(r));
+      csv::AppendField(out, bank.Explanation(r));
       for (int answer = 1; answer <= 4; ++answer) {
         out += ',';
-        AppendField(out, bank.Note(r, answer));
+        csv::AppendField(out, bank.Note(r, answer));
       }
     }
     out += "\r\n";
@@ -70,14 +65,30 @@ std::string Csv(const banks::QuestionBank& bank, bool explain) {
   return out;
 }
 
+// The bank that the arguments name, in their order: [--edition en|fr]
+// [--explain] BANK; nullopt on a usage error.
+std::optional<banks::QuestionBank> BankOfArgs(int argc, char** argv, bool& explain) {
+  banks::Edition edition = banks::Edition::kEnglish;
+  int at = 1;
+  if (at + 1 < argc && std::string_view(argv[at]) == "--edition") {
+    const std::optional<banks::Edition> chosen = banks::EditionFromCode(argv[at + 1]);
+    if (!chosen) return std::nullopt;
+    edition = *chosen;
+    at += 2;
+  }
+  explain = at < argc && std::string_view(argv[at]) == "--explain";
+  if (explain) ++at;
+  if (at + 1 != argc) return std::nullopt;
+  return BankNamed(edition, argv[at]);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::optional<banks::QuestionBank> bank;
-  const bool explain = argc == 3 && std::string_view(argv[1]) == "--explain";
-  if (argc == 2 || explain) bank = BankNamed(argv[argc - 1]);
+  bool explain = false;
+  const std::optional<banks::QuestionBank> bank = BankOfArgs(argc, argv, explain);
   if (!bank) {
-    std::fputs("usage: bankdump [--explain] Met|Nav|Gen|All\n", stderr);
+    std::fputs("usage: bankdump [--edition en|fr] [--explain] Met|Nav|Gen|All\n", stderr);
     return 2;
   }
   // Built whole first, then written in one go: CRLF and every byte pass

@@ -2,11 +2,7 @@
 // RFC 4180 parser: header, one record per bank row, every field equal to its
 // bank cell byte for byte, CRLF line ends; and the usage error for a bad name.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -21,64 +17,18 @@
 
 #include "banks/question_bank.h"
 #include "banks/topic_rows.h"
+#include "tests/tools/run_command.h"
 
 #ifndef BANKDUMP_PATH
 #error "BANKDUMP_PATH must name the bankdump executable"
 #endif
 
-extern char** environ;
-
 namespace {
 
-// ---- Running the command -------------------------------------------------
+using run_command::RunResult;
 
-struct RunResult {
-  int exit_status = -1;  // -1 when the command did not exit normally
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Runs bankdump with `args`, standard output and error captured in files.
 RunResult RunBankdump(const std::vector<std::string>& args) {
-  const std::string dir = testing::TempDir();
-  const std::string out_path = dir + "bankdump_test_out_" + std::to_string(::getpid());
-  const std::string err_path = dir + "bankdump_test_err_" + std::to_string(::getpid());
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_path.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_path.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
-
-  std::vector<std::string> argv_strings = {BANKDUMP_PATH};
-  argv_strings.insert(argv_strings.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& s : argv_strings) argv.push_back(s.data());
-  argv.push_back(nullptr);
-
-  RunResult result;
-  pid_t pid = 0;
-  const int spawn_error = posix_spawn(&pid, BANKDUMP_PATH, &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawn_error != 0) {
-    ADD_FAILURE() << "cannot run " << BANKDUMP_PATH << ": " << std::strerror(spawn_error);
-    return result;
-  }
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
-  result.out = ReadFile(out_path);
-  result.err = ReadFile(err_path);
-  ::unlink(out_path.c_str());
-  ::unlink(err_path.c_str());
-  return result;
+  return run_command::Run(BANKDUMP_PATH, args);
 }
 
 // ---- A strict RFC 4180 reader ---------------------------------------------
