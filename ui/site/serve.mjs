@@ -1,7 +1,8 @@
 // The web server for the app's folder of static files: serve-static (ETag,
 // Last-Modified and 304s) behind compression
-// (brotli or gzip for the text types and the .wasm), with the page's own
-// Content-Security-Policy plus frame-ancestors 'none' on every answer.
+// (brotli or gzip for the text types and the .wasm), with the headers of
+// headers.mjs on every answer: the page's own Content-Security-Policy plus
+// frame-ancestors 'none', the security headers, and the cache rule by name.
 //
 //   node ui/site/serve.mjs build/wasm/site        # http://127.0.0.1:8080/
 //   PORT=9000 node ui/site/serve.mjs DIR          # another port; PORT=0 picks a free one
@@ -19,6 +20,13 @@ import { fileURLToPath } from 'node:url';
 import compression from 'compression';
 import serveStatic from 'serve-static';
 
+import {
+  CONTENT_TYPES, SECURITY_HEADERS, cacheControl, contentType, headerContentSecurityPolicy,
+  metaContentSecurityPolicy,
+} from './headers.mjs';
+
+export { CONTENT_TYPES, headerContentSecurityPolicy, metaContentSecurityPolicy };
+
 // How long a client may take to send its request headers, and its whole
 // request, before the server answers 408 and closes the connection; a
 // connection that goes quiet for IDLE_TIMEOUT_MS is closed.  These keep
@@ -29,32 +37,6 @@ export const IDLE_TIMEOUT_MS = 60_000;
 // More connections than any few phones open; past it new ones are dropped
 // before they use up the process's file descriptors.
 export const MAX_CONNECTIONS = 512;
-
-// The policy of the page's <meta http-equiv="Content-Security-Policy"> in
-// `html`, or null.  The server sends the same policy as a header, so that
-// the two cannot drift apart, and adds what only a header can say.
-export function metaContentSecurityPolicy(html) {
-  for (const [tag] of html.matchAll(/<meta\b[^>]*>/gi)) {
-    const attrs = {};
-    for (const m of tag.matchAll(/([\w-]+)\s*=\s*(?:"([^"]*)"|'([^']*)')/g)) {
-      attrs[m[1].toLowerCase()] = m[2] ?? m[3];
-    }
-    if (attrs['http-equiv']?.toLowerCase() === 'content-security-policy' && attrs.content) {
-      return attrs.content
-        .replace(/&quot;/g, '"').replace(/&#0*39;|&apos;/g, "'").replace(/&amp;/g, '&')
-        .trim();
-    }
-  }
-  return null;
-}
-
-// The page's policy plus frame-ancestors 'none' (which browsers ignore in a
-// meta element): no other site may frame the app.
-export function headerContentSecurityPolicy(metaPolicy) {
-  const directives = metaPolicy.split(';').map((d) => d.trim())
-    .filter((d) => d && !/^frame-ancestors\b/i.test(d));
-  return [...directives, "frame-ancestors 'none'"].join('; ');
-}
 
 function sitePolicy(root) {
   const index = path.join(root, 'index.html');
@@ -96,26 +78,6 @@ export function safeTarget(target) {
   if (decoded.split('/').includes('..')) return null;
   return pathname + search;
 }
-
-// The types that the browser is strict about (application/wasm for the
-// module's streaming compile, application/manifest+json for the manifest,
-// text/javascript for module scripts); mime-db's for every other file.
-export const CONTENT_TYPES = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.mjs': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.webmanifest': 'application/manifest+json',
-  '.json': 'application/json; charset=utf-8',
-};
-
-const SECURITY_HEADERS = {
-  'X-Content-Type-Options': 'nosniff',
-  'Referrer-Policy': 'no-referrer',
-  // For browsers that predate frame-ancestors.
-  'X-Frame-Options': 'DENY',
-};
 
 function answerPlain(res, status, text) {
   if (res.headersSent) {
@@ -205,9 +167,7 @@ function createHandler(root) {
     index: ['index.html'],
     etag: true,
     lastModified: true,
-    // Every file is revalidated (cheap, with the ETag), so a new build,
-    // sw.js above all, is seen at once; offline use is the service
-    // worker's job.
+    // Set by name below (headers.mjs); offline use is the service worker's job.
     cacheControl: false,
     // No ranges: the app never asks for one, and a compressed answer to a
     // range would be wrong.
@@ -220,10 +180,13 @@ function createHandler(root) {
       // A precompressed copy has the type of the file it encodes.
       const encoded = PRECOMPRESSED.find(([, suffix]) => file.endsWith(suffix));
       const named = encoded ? file.slice(0, -encoded[1].length) : file;
-      const type = CONTENT_TYPES[path.extname(named).toLowerCase()];
+      const type = contentType(named);
       if (type) res.setHeader('Content-Type', type);
       if (encoded) res.setHeader('Content-Encoding', encoded[0]);
-      res.setHeader('Cache-Control', 'no-cache');
+      // Named after its content: cached for a year; any other file is
+      // revalidated (cheap, with the ETag), so that a new build, sw.js above
+      // all, is seen at once.
+      res.setHeader('Cache-Control', cacheControl(path.relative(root, named).split(path.sep).join('/')));
       // On 304s too, where compression does not add it.
       res.setHeader('Vary', 'Accept-Encoding');
     },
