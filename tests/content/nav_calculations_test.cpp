@@ -17,6 +17,7 @@
 #include "bank_figures.h"
 #include "banks/topic_rows.h"
 #include "calculation_check.h"
+#include "topic_banks.h"
 
 namespace {
 
@@ -219,9 +220,8 @@ std::vector<CalculationCase> Cases() {
 // The calculation rows of the bank: the single rows, then the flight-computer
 // block.  Row 99 is checked separately because it asks for the nearest of the
 // offered values rather than a rounded result.
-const std::set<int> kCalculationRows = {2,  3,  4,  10,  15,  18,  29,  46, 53, 64,
-                                        84, 88, 89, 90,  91,  92,  93,  94, 95, 96,
-                                        97, 98, 99, 100, 101, 102, 104, 105};
+const std::set<int> kCalculationRows(std::begin(topic_banks::kNavCalculationRows),
+                                     std::end(topic_banks::kNavCalculationRows));
 
 TEST(NavCalculation, KeyedAnswerIsTheComputedResultAndNoOtherIs) {
   for (const CalculationCase& c : Cases()) {
