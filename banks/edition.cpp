@@ -1,6 +1,7 @@
 #include "banks/edition.h"
 
 #include "banks/topic_rows.h"
+#include "banks/topic_rows_fr.h"
 
 namespace banks {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 // The French tables written so far, by topic.  A topic whose French table is
 // not yet written is carried in English by the French edition.
 constexpr bool kFrenchWritten[] = {
-    false,  // Met
+    true,   // Met
     false,  // Nav
     false,  // Gen
 };
@@ -27,9 +28,16 @@ std::span<const QuestionRow> EnglishRows(Topic topic) {
   return GenRows();
 }
 
+// The French table of a topic whose French table is written (kFrenchWritten).
 std::span<const QuestionRow> FrenchRows(Topic topic) {
-  // No French table is written yet; each topic falls back to English below.
-  return EnglishRows(topic);
+  switch (topic) {
+    case Topic::kMet:
+      return fr::MetRows();
+    case Topic::kNav:
+    case Topic::kGen:
+      break;
+  }
+  return EnglishRows(topic);  // not reached while kFrenchWritten says English
 }
 
 }  // namespace

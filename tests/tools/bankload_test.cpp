@@ -305,6 +305,40 @@ INSTANTIATE_TEST_SUITE_P(Table, BrokenSpreadsheet, testing::ValuesIn(kBroken),
                            return info.param.name;
                          });
 
+// A French table is checked by the French rules: its own characters and
+// typography, its longer limits.  A note of 201 characters, over the English
+// limit, is a French one's right; an ordinary space before a colon and an
+// ASCII apostrophe are faults.
+class FrenchSpreadsheet : public TablesCopy {};
+
+TEST_F(FrenchSpreadsheet, IsCheckedByTheFrenchRules) {
+  if (!banks::InEditionLanguage(banks::Edition::kFrench, banks::Topic::kMet)) {
+    GTEST_SKIP() << "the French edition carries the English Met table";
+  }
+  Records records = Parsed(Dump({"--edition", "fr", "--explain", "Met"}));
+  ASSERT_EQ(records.size(), 116u);
+  const int key = std::stoi(records[21][5]);  // Met row 20
+  std::string& long_note = records[21][static_cast<std::size_t>(7 + (key == 1 ? 2 : 1))];
+  long_note = std::string(201, 'x');
+  const run_command::RunResult accepted = Load({"--edition", "fr", "Met"}, Written(records));
+  EXPECT_EQ(accepted.exit_status, 0) << accepted.err;
+
+  std::string& question = records[3][0];  // Met row 2, which asks with a colon
+  const std::size_t colon = question.rfind("\u00A0:");
+  ASSERT_NE(colon, std::string::npos) << question;
+  question.replace(colon, 2, " ");  // the no-break space before the colon
+  const int key_2 = std::stoi(records[3][5]);
+  records[3][static_cast<std::size_t>(7 + (key_2 == 1 ? 2 : 1))] =
+      "Ce taux n'est pas celui de l'atmosphère standard.";
+  const run_command::RunResult refused = Load({"--edition", "fr", "Met"}, Written(records));
+  EXPECT_EQ(refused.exit_status, 1);
+  for (const char* message :
+       {"Met row 2, question: an ordinary space before \":\"", "an ASCII apostrophe (write ’)"}) {
+    EXPECT_NE(refused.err.find(message), std::string::npos) << "missing \"" << message << "\" in:\n"
+                                                            << refused.err;
+  }
+}
+
 TEST(BankloadUsage, AUsageErrorExitsTwo) {
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
            {}, {"Met"}, {"All", "x.csv"}, {"met", "x.csv"}, {"--edition", "de", "Met", "x.csv"}}) {

@@ -1,0 +1,19 @@
+#pragma once
+// The French tables of the three topic banks, in row order: row for row the
+// English tables of topic_rows.h, the same questions with the same keys and
+// flags, written in French.  banks/edition.h says which of them the French
+// edition carries; a topic whose French table is not yet written has no
+// table here to link.
+
+#include <span>
+
+#include "banks/question_row.h"
+#include "banks/topic_rows.h"
+
+namespace banks::fr {
+
+std::span<const QuestionRow> MetRows();  // météorologie
+std::span<const QuestionRow> NavRows();  // navigation
+std::span<const QuestionRow> GenRows();  // connaissances générales
+
+}  // namespace banks::fr
