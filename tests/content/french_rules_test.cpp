@@ -275,6 +275,23 @@ TEST(FrenchRecognisers, NoteAndExplanationFaults) {
                                 "300\u00A0pi", "2", "", c.notes);
     EXPECT_EQ(note_rules::NoteFaults(row, kFrench), c.faults) << c.notes[0];
   }
+  // A wrong « aucune de ces réponses » is not waved away by pointing at the
+  // listed answers; the same words on another answer's note are no fault.
+  const std::string none_fault =
+      "note 4: dismisses \"none of the above\" by pointing at the listed answers";
+  for (std::string_view answer4 : {"aucune de ces réponses.", "de la grêle."}) {
+    const QuestionRow none =
+        Row("La cause première de tout vent est\u00A0:", "le frottement avec le sol.",
+            "le chauffage inégal par le soleil.", "la rotation de la Terre.", answer4, "2", "",
+            {"Le frottement freine l’air en mouvement; il ne le met pas en marche.", "",
+             "La rotation de la Terre ne fait que dévier l’air.",
+             "L’une des réponses proposées donne la cause, donc ce choix est faux."});
+    const std::vector<std::string> expected = answer4.starts_with("aucune")
+                                                  ? std::vector<std::string>{none_fault}
+                                                  : std::vector<std::string>{};
+    EXPECT_EQ(note_rules::NoteFaults(none, kFrench), expected) << answer4;
+  }
+
   // The key quoted whole, whatever the case of its accented capitals.
   const QuestionRow words =
       Row("Une masse d’air qui se déplace sur une surface froide devient\u00A0:", "plus instable.",

@@ -1,10 +1,12 @@
 #include "note_rules.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <utility>
 
 #include "bank_figures.h"
+#include "surface_cues.h"
 
 namespace note_rules {
 namespace {
@@ -124,6 +126,22 @@ bool QuotesTheKey(const banks::QuestionRow& row, int noted, std::string_view not
   return false;
 }
 
+bool LeansOnTheListedAnswers(std::string_view note, banks::Edition edition) {
+  if (edition == banks::Edition::kFrench) {
+    const std::string lower = bank_figures::FoldLower(note);
+    for (const char* stock : {"des réponses proposées", "une réponse proposée",
+                              "des réponses de la liste", "une réponse de la liste"}) {
+      if (lower.find(stock) != std::string::npos) return true;
+    }
+    return false;
+  }
+  const std::string lower = AsciiLower(note);
+  for (const char* stock : {"one of the listed", "one listed"}) {
+    if (lower.find(stock) != std::string::npos) return true;
+  }
+  return false;
+}
+
 std::vector<std::string> NoteFaults(const banks::QuestionRow& row, banks::Edition edition) {
   std::vector<std::string> faults;
   const int key = bank_figures::KeyNumber(row);
@@ -153,6 +171,33 @@ std::vector<std::string> NoteFaults(const banks::QuestionRow& row, banks::Editio
       faults.push_back(where + "points to an answer by its letter");
     }
     if (QuotesTheKey(row, n, note, edition)) faults.push_back(where + "quotes the key");
+    if (surface_cues::IsNoneOfTheAbove(row.Answer(n), edition) &&
+        LeansOnTheListedAnswers(note, edition)) {
+      faults.push_back(where + "dismisses \"none of the above\" by pointing at the listed answers");
+    }
+  }
+  return faults;
+}
+
+std::vector<std::vector<std::string>> RepeatedNotes(std::span<const banks::QuestionRow> rows) {
+  struct Place {
+    std::size_t row;
+    int note;
+  };
+  std::map<std::string_view, std::vector<Place>> seen;
+  std::vector<std::vector<std::string>> faults(rows.size());
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    for (int n = 1; n <= 4; ++n) {
+      const std::string_view note = rows[r].notes[static_cast<std::size_t>(n - 1)];
+      if (note.empty()) continue;
+      std::vector<Place>& earlier = seen[note];
+      for (const Place& place : earlier) {
+        faults[r].push_back("note " + std::to_string(n) + " repeats row " +
+                            std::to_string(place.row) + " note " + std::to_string(place.note) +
+                            " word for word");
+      }
+      earlier.push_back({r, n});
+    }
   }
   return faults;
 }

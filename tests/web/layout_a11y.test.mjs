@@ -7,7 +7,7 @@ import { createHash } from 'node:crypto';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  BANK_ROWS, NO_BANKS, TOPIC_BUTTON, closeOwnServer, colouredAnswers, launchBrowser,
+  BANK_ROWS, NO_BANKS, REST_BG, REST_FG, TOPIC_BUTTON, closeOwnServer, colouredAnswers, launchBrowser,
   assertAccessible, loadBanks, openApp, readScene, rolledIndex, screenshot, tap,
 } from './lib/harness.mjs';
 
@@ -16,15 +16,44 @@ before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); await closeOwnServer(); });
 
 const banks = loadBanks();
+const THEMES = ['dark', 'light'];
 
 
-describe('accessibility', () => {
+// Each screen in both themes: the page follows the system's light or dark
+// setting, and axe finds nothing on either.
+for (const theme of THEMES) describe(`accessibility, ${theme} theme`, () => {
   let app;
-  before(async () => { app = await openApp(browser); });
+  before(async () => { app = await openApp(browser, { contextOptions: { colorScheme: theme } }); });
   after(async () => { await app?.context.close(); });
 
+  test('the page, its bars and the browser\'s bar take the theme', async () => {
+    const look = await app.page.evaluate(() => {
+      const luminance = (css) => {
+        const [r, g, b] = css.match(/\d+(\.\d+)?/g).slice(0, 3).map(Number)
+          .map((c) => c / 255).map((c) => (c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4));
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+      };
+      const colour = (selector, property) => getComputedStyle(document.querySelector(selector))[property];
+      const themeColor = [...document.querySelectorAll('meta[name="theme-color"]')]
+        .find((m) => matchMedia(m.media || 'all').matches)?.content;
+      return {
+        page: luminance(colour('body', 'backgroundColor')),
+        ink: luminance(colour('body', 'color')),
+        bar: luminance(colour('.top-bar', 'backgroundColor')),
+        themeColor,
+      };
+    });
+    if (theme === 'light') {
+      assert.ok(look.page > 0.8 && look.bar > 0.8 && look.ink < 0.05, JSON.stringify(look));
+      assert.equal(look.themeColor, '#ffffff');
+    } else {
+      assert.ok(look.page < 0.02 && look.bar < 0.02 && look.ink > 0.8, JSON.stringify(look));
+      assert.equal(look.themeColor, '#1b1b1b');
+    }
+  });
+
   test('the question screen', async () => {
-    await screenshot(app.page, 'question-screen');
+    await screenshot(app.page, `question-screen-${theme}`);
     await assertAccessible(app.page, 'question screen');
   });
 
@@ -43,15 +72,20 @@ describe('accessibility', () => {
     await tap(page, `[data-handler="Answer${right}Button"]`);
     let scene = await readScene(page);
     assert.equal(colouredAnswers(scene)[0].cue, '✓');
+    // The quiz's own colours, exactly, whatever the page's theme.
+    assert.deepEqual(scene.answers.map((a) => [a.bg, a.fg]), scene.answers.map((a, i) => (
+      i + 1 === right ? ['rgb(8, 66, 0)', 'rgb(30, 255, 0)'] : [REST_BG, REST_FG])));
     assert.equal(scene.announcer, scene.explanation ? `Correct.  ${scene.explanation}` : 'Correct');
-    await screenshot(page, 'right-answer');
+    await screenshot(page, `right-answer-${theme}`);
     await assertAccessible(page, 'screen after a right answer');
 
     await tap(page, `[data-handler="Answer${wrong}Button"]`);
     scene = await readScene(page);
     assert.equal(colouredAnswers(scene)[0].cue, '✗');
+    assert.deepEqual(colouredAnswers(scene).map((a) => [a.number, a.bg, a.fg]),
+      [[wrong, 'rgb(92, 0, 0)', 'rgb(255, 117, 117)']]);
     assert.equal(scene.announcer, scene.note ? `Wrong.  ${scene.note}` : 'Wrong');
-    await screenshot(page, 'wrong-answer');
+    await screenshot(page, `wrong-answer-${theme}`);
     await assertAccessible(page, 'screen after a wrong answer');
   });
 
@@ -59,7 +93,7 @@ describe('accessibility', () => {
     const { page } = app;
     await tap(page, '#TopicSelectButton');
     await page.locator('#MenuAllTopicBtn').waitFor({ state: 'visible' });
-    await screenshot(page, 'menu-open');
+    await screenshot(page, `menu-open-${theme}`);
     await assertAccessible(page, 'open menu');
     await tap(page, '#MenuCloseBtn');
   });
@@ -69,6 +103,7 @@ describe('accessibility', () => {
     await tap(page, '#TopicSelectButton');
     await tap(page, '#MenuExitButton');
     await page.locator('#EndedScreen').waitFor({ state: 'visible' });
+    await screenshot(page, `ended-${theme}`);
     await assertAccessible(page, 'ended screen');
     assert.deepEqual(app.log.errors(), []);
   });
