@@ -10,7 +10,7 @@ namespace {
 // not yet written is carried in English by the French edition.
 constexpr bool kFrenchWritten[] = {
     true,   // Met
-    false,  // Nav
+    true,   // Nav
     false,  // Gen
 };
 
@@ -34,6 +34,7 @@ std::span<const QuestionRow> FrenchRows(Topic topic) {
     case Topic::kMet:
       return fr::MetRows();
     case Topic::kNav:
+      return fr::NavRows();
     case Topic::kGen:
       break;
   }
