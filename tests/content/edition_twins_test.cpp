@@ -166,13 +166,14 @@ const Allowed* AllowedFor(Topic topic, int row, int field, Allows allows) {
   return nullptr;
 }
 
-// Words that are English and no French word: one of them in a French text
-// is an English phrase left in it.
+// Words that are English and no French word ("or" and "on" are French too,
+// so they are not here): one of them in a French text is an English phrase
+// left in it.
 bool IsEnglishWord(std::string_view word) {
   static constexpr std::string_view kEnglishWords[] = {
       "the",    "and",  "of",    "is",    "are",  "with", "which", "that", "this",
       "from",   "when", "will",  "than",  "what", "into", "above", "does", "would",
-      "should", "must", "there", "their", "it",   "its",  "be",    "by",   "or"};
+      "should", "must", "there", "their", "it",   "its",  "be",    "by"};
   return std::find(std::begin(kEnglishWords), std::end(kEnglishWords), word) !=
          std::end(kEnglishWords);
 }
