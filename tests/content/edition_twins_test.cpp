@@ -406,6 +406,24 @@ INSTANTIATE_TEST_SUITE_P(FrenchTables, EditionTwins, testing::ValuesIn(topic_ban
                          topic_banks::BankParamName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EditionTwins);
 
+// The French edition carries a table of its own exactly for the topics that
+// it says are in French, and the English table, the very same rows, for the
+// others; the English edition carries the English tables.
+TEST(FrenchTables, TheFrenchEditionCarriesItsOwnTableWhereItSaysSo) {
+  for (const TopicBank& english : topic_banks::kEnglishBanks) {
+    const RowSpan english_rows = english.rows();
+    const RowSpan french_rows = banks::TopicRows(kFrench, english.topic);
+    EXPECT_TRUE(banks::InEditionLanguage(kEnglish, english.topic)) << english.name;
+    EXPECT_EQ(french_rows.size(), english_rows.size()) << english.name;
+    if (banks::InEditionLanguage(kFrench, english.topic)) {
+      EXPECT_NE(french_rows.data(), english_rows.data()) << english.name;
+      EXPECT_NE(french_rows[0].question, english_rows[0].question) << english.name;
+    } else {
+      EXPECT_EQ(french_rows.data(), english_rows.data()) << english.name;
+    }
+  }
+}
+
 // ---- The report --------------------------------------------------------------
 
 std::string Pad(std::string text, std::size_t width) {
