@@ -75,10 +75,11 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 // A French text equal to its English twin is allowed only where it is a
 // code, a number or a name, which reads the same in both languages; an
 // English word in a French text, only where the text quotes an English name
-// (what a code stands for).  Each is listed with its reason; a listed text
-// that no longer is what the list says is a fault too, so that the list
-// says what the table holds.
-enum class Allows { kSameText, kEnglishWords };
+// (what a code stands for); a French cell with other numbers than its twin,
+// only where French writes as a figure what English writes as a word.  Each
+// is listed with its reason; a listed text that no longer is what the list
+// says is a fault too, so that the list says what the table holds.
+enum class Allows { kSameText, kEnglishWords, kOtherNumbers };
 
 struct Allowed {
   Topic topic;
@@ -98,6 +99,17 @@ constexpr Allowed kAllowed[] = {
     {Topic::kMet, 71, kAnswer2, Allows::kSameText, "fractus, a cloud name the same in French"},
     {Topic::kMet, 71, kAnswer3, Allows::kSameText, "mamma, a cloud name the same in French"},
     {Topic::kMet, 94, kAnswer3, Allows::kSameText, "chinook, the wind's name in French too"},
+    {Topic::kGen, 22, kAnswer4, Allows::kOtherNumbers,
+     "a rate-one turn is a « virage au taux 1 » in French"},
+    {Topic::kGen, 26, kAnswer1, Allows::kSameText, "V-speed codes"},
+    {Topic::kGen, 26, kAnswer2, Allows::kSameText, "V-speed codes"},
+    {Topic::kGen, 26, kAnswer3, Allows::kSameText, "V-speed codes"},
+    {Topic::kGen, 26, kAnswer4, Allows::kSameText, "V-speed codes"},
+    {Topic::kGen, 53, kQuestion, Allows::kOtherNumbers,
+     "a rate-one turn is a « virage au taux 1 » in French"},
+    {Topic::kGen, 53, kAnswer2, Allows::kSameText, "rates of turn"},
+    {Topic::kGen, 53, kAnswer3, Allows::kSameText, "rates of turn"},
+    {Topic::kGen, 53, kAnswer4, Allows::kSameText, "rates of turn"},
     {Topic::kMet, 99, kAnswer1, Allows::kSameText, "a METAR weather code"},
     {Topic::kMet, 99, kAnswer2, Allows::kSameText, "a METAR weather code"},
     {Topic::kMet, 99, kAnswer3, Allows::kSameText, "a METAR weather code"},
@@ -288,14 +300,23 @@ TEST_P(EditionTwins, EachRowIsTheSameKindOfRow) {
 // notation: "1 500 pi" for 1500', "29,92 po Hg" for 29.92"Hg.  A question
 // keeps its data, a calculation its result, a wrong answer its figure.
 TEST_P(EditionTwins, EachCellStatesTheEnglishNumbers) {
-  ExpectEveryRow("change a number", [](int, const QuestionRow& en, const QuestionRow& fr) {
+  const Topic topic = GetParam().topic;
+  ExpectEveryRow("change a number", [topic](int r, const QuestionRow& en, const QuestionRow& fr) {
     std::vector<std::string> faults;
     for (int c = kQuestion; c <= kAnswer4; ++c) {
       std::vector<std::string> en_numbers = bank_figures::NumbersIn(en.Cell(c), kEnglish);
       std::vector<std::string> fr_numbers = bank_figures::NumbersIn(fr.Cell(c), kFrench);
       std::sort(en_numbers.begin(), en_numbers.end());
       std::sort(fr_numbers.begin(), fr_numbers.end());
-      if (en_numbers == fr_numbers) continue;
+      const Allowed* allowed = AllowedFor(topic, r, c, Allows::kOtherNumbers);
+      if (en_numbers == fr_numbers) {
+        if (allowed != nullptr) {
+          faults.push_back(FieldName(c) + ": listed as stating other numbers (" + allowed->reason +
+                           ") but it states the English ones");
+        }
+        continue;
+      }
+      if (allowed != nullptr) continue;
       auto list = [](const std::vector<std::string>& numbers) {
         std::string out;
         for (const std::string& n : numbers) out += (out.empty() ? "" : " ") + n;

@@ -79,6 +79,7 @@ TEST(FrenchRecognisers, TypographyFindsEachFault) {
       {"La température est de 15\u00A0°C à 3\u00A0000\u00A0pi\u00A0: 29,92\u00A0po Hg.", {}},
       {"Le vent\u00A0: 31009KT, cap 140°V, déclinaison 19°O, radial 090R à 1721Z.", {}},
       {"«\u00A0Vrai\u00A0» ou «\u00A0faux\u00A0»?", {}},
+      {"Une huile SAE 15W-50 s’utilise par temps froid.", {}},
       {"Le rapport est 1:250\u00A0000; soit 1\u00A0h\u00A020\u00A0min.", {}},
       {"À\u00A05\u00A0%, 10\u00A0000\u00A0pi et 122,8\u00A0MHz, code 7700 ou 1200.", {}},
       // The marks.

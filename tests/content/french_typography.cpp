@@ -42,13 +42,15 @@ class Checker {
   char32_t At(std::size_t i) const { return i < text_.size() ? text_[i] : U'\0'; }
   char32_t Before(std::size_t i) const { return i > 0 ? text_[i - 1] : U'\0'; }
 
-  // The unit of `units` that the text holds at `i`, whole (no letter after).
+  // The unit of `units` that the text holds at `i`, whole: no letter after
+  // it, and no apostrophe (the "s" of "50 s’utilise" is no second).
   template <std::size_t N>
   std::u32string_view UnitAt(std::size_t i, const std::array<std::u32string_view, N>& units) const {
     std::u32string_view found;
     for (std::u32string_view unit : units) {
       if (std::u32string_view(text_).substr(i).starts_with(unit) &&
-          !bank_figures::IsLetter(At(i + unit.size())) && unit.size() > found.size()) {
+          !bank_figures::IsLetter(At(i + unit.size())) && At(i + unit.size()) != U'’' &&
+          unit.size() > found.size()) {
         found = unit;
       }
     }
