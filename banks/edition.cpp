@@ -9,9 +9,9 @@ namespace {
 // The French tables written so far, by topic.  A topic whose French table is
 // not yet written is carried in English by the French edition.
 constexpr bool kFrenchWritten[] = {
-    true,   // Met
-    true,   // Nav
-    false,  // Gen
+    true,  // Met
+    true,  // Nav
+    true,  // Gen
 };
 
 constexpr int Index(Topic topic) { return static_cast<int>(topic); }
@@ -36,7 +36,7 @@ std::span<const QuestionRow> FrenchRows(Topic topic) {
     case Topic::kNav:
       return fr::NavRows();
     case Topic::kGen:
-      break;
+      return fr::GenRows();
   }
   return EnglishRows(topic);  // not reached while kFrenchWritten says English
 }

@@ -92,6 +92,8 @@ TEST(FrenchRecognisers, TypographyFindsEachFault) {
       {"«\u00A0ouvert", {"« not closed by »"}},
       // Numbers.
       {"Réglez 29.92\u00A0po Hg.", {"a decimal point"}},
+      {"Selon l’article 602.14 du RAC et la règle FAR\u00A091.171, à 1.5\u00A0NM.",
+       {"a decimal point"}},
       {"À 1 500\u00A0pi.", {"an ordinary space between groups of thousands"}},
       {"À 36000\u00A0pi.", {"thousands not grouped"}},
       {"À 1500\u00A0pi.", {"a quantity of four digits not grouped"}},

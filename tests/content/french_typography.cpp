@@ -117,7 +117,9 @@ class Checker {
         grouped = true;
         i += 4;
       }
-      if (At(i) == '.' && IsDigit(At(i + 1))) Add(i, "a decimal point (write the decimal comma)");
+      if (At(i) == '.' && IsDigit(At(i + 1)) && !CitesASection(begin)) {
+        Add(i, "a decimal point (write the decimal comma)");
+      }
       if (At(i) == ',' && IsDigit(At(i + 1))) {
         ++i;
         while (IsDigit(At(i))) ++i;
@@ -144,6 +146,19 @@ class Checker {
                                 : "a west variation in English (French °O)");
       }
     }
+  }
+
+  // A regulation's section number keeps its point in French too (article
+  // 602.14 du RAC, FAR 91.171): the number follows "article(s)", "RAC" or
+  // "FAR".
+  bool CitesASection(std::size_t begin) const {
+    std::size_t end = begin;
+    while (end > 0 && IsSpace(text_[end - 1])) --end;
+    std::size_t word = end;
+    while (word > 0 && bank_figures::IsLetter(text_[word - 1])) --word;
+    const std::u32string_view before = std::u32string_view(text_).substr(word, end - word);
+    return end < begin &&
+           (before == U"article" || before == U"articles" || before == U"RAC" || before == U"FAR");
   }
 
   void CheckSpaces() {

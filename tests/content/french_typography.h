@@ -17,7 +17,8 @@ namespace french_typography {
 //   - a no-break space before ":" (none needed between two digits, as in
 //     1:250 000), and no space at all before ";", "?" or "!";
 //   - a no-break space after « and before », and each « closed by a »;
-//   - the decimal comma (29,92), never a point between digits;
+//   - the decimal comma (29,92), never a point between digits but in the
+//     section number of a regulation (article 602.14, FAR 91.171);
 //   - a no-break space between groups of thousands (1 500, 10 000), never
 //     an ordinary space, and no number of five digits or more written
 //     without it (codes such as 24014KT, 1721Z are followed by a letter); a

@@ -248,8 +248,10 @@ std::string Fr(std::string_view text) {
 struct FrenchCase {
   int row;
   std::vector<std::string> givens;  // as the French question writes them, "~" for U+00A0
-  // The result worked out from the numbers of the givens (one list per given).
-  double (*result)(const std::vector<std::vector<double>>& numbers);
+  // The result worked out from the givens: their texts, and the numbers that
+  // each writes.
+  double (*result)(const std::vector<std::string>& texts,
+                   const std::vector<std::vector<double>>& numbers);
   bool closest;           // the question asks for the answer closest to the result
   std::string_view unit;  // after the number and its no-break space
 };
@@ -260,23 +262,35 @@ struct FrenchCase {
 const FrenchCase kFrenchCases[] = {
     {3,
      {"1~250~pi ASL", "30,22~po~Hg", "1~000~pi par pouce de mercure"},
-     [](const std::vector<std::vector<double>>& n) {
+     [](const std::vector<std::string>&, const std::vector<std::vector<double>>& n) {
        return n[0][0] + (29.92 - n[1][0]) * n[2][0];
      },
      false,
      "pi"},
     {27,
      {"55~kt", "60° d’inclinaison"},
-     [](const std::vector<std::vector<double>>& n) { return StallSpeedInTurn(n[0][0], n[1][0]); },
+     [](const std::vector<std::string>&, const std::vector<std::vector<double>>& n) {
+       return StallSpeedInTurn(n[0][0], n[1][0]);
+     },
      true,
      "kt"},
     {143,
      {"1~200~pi ASL", "29,62~po Hg", "1~000~pi par pouce de mercure", "altitude-pression"},
-     [](const std::vector<std::vector<double>>& n) {
+     [](const std::vector<std::string>&, const std::vector<std::vector<double>>& n) {
        return n[0][0] + (29.92 - n[1][0]) * n[2][0];
      },
      false,
      "pi"},
+    // The wind group is a code: its steady speed and gust are read from it.
+    {174,
+     {"65~KIAS", "27015G25KT", "la moitié du facteur de rafale"},
+     [](const std::vector<std::string>& texts, const std::vector<std::vector<double>>& n) {
+       const std::optional<WindGroup> wind = ParseWindGroup(texts[1]);
+       EXPECT_TRUE(wind.has_value()) << texts[1];
+       return wind ? GustCorrectedApproachKnots(n[0][0], *wind) : 0.0;
+     },
+     false,
+     "KIAS"},
 };
 
 std::vector<std::vector<double>> NumbersOf(const std::vector<std::string>& givens) {
@@ -298,7 +312,7 @@ TEST(FrGenCalculation, KeyNamesTheResultWorkedOutFromTheFrenchNumbers) {
     SCOPED_TRACE("FrGen row " + std::to_string(c.row));
     std::vector<std::string> givens;
     for (const std::string& given : c.givens) givens.push_back(Fr(given));
-    const double result = c.result(NumbersOf(givens));
+    const double result = c.result(givens, NumbersOf(givens));
     const std::string expected =
         calculation_check::FrenchNumber(std::round(result)) + "\u00A0" + std::string(c.unit);
     const int key = calculation_check::ExpectCalculationRow(
