@@ -36,9 +36,9 @@ std::span<const QuestionRow> FrenchRows(Topic topic) {
     case Topic::kNav:
       return fr::NavRows();
     case Topic::kGen:
-      return fr::GenRows();
+      break;
   }
-  return EnglishRows(topic);  // not reached while kFrenchWritten says English
+  return fr::GenRows();
 }
 
 }  // namespace
