@@ -1,9 +1,8 @@
 #pragma once
 // The French tables of the three topic banks, in row order: row for row the
 // English tables of topic_rows.h, the same questions with the same keys and
-// flags, written in French.  banks/edition.h says which of them the French
-// edition carries; a topic whose French table is not yet written has no
-// table here to link.
+// flags, written in French.  The French edition carries them through
+// banks/edition.h, which says which of them are written.
 
 #include <span>
 
