@@ -1,6 +1,7 @@
 #include "banks/edition.h"
 
 #include "banks/topic_rows.h"
+#include "banks/topic_rows_fr.h"
 
 namespace banks {
 namespace {
@@ -8,9 +9,9 @@ namespace {
 // The French tables written so far, by topic.  A topic whose French table is
 // not yet written is carried in English by the French edition.
 constexpr bool kFrenchWritten[] = {
-    false,  // Met
-    false,  // Nav
-    false,  // Gen
+    true,  // Met
+    true,  // Nav
+    true,  // Gen
 };
 
 constexpr int Index(Topic topic) { return static_cast<int>(topic); }
@@ -27,9 +28,17 @@ std::span<const QuestionRow> EnglishRows(Topic topic) {
   return GenRows();
 }
 
+// The French table of a topic whose French table is written (kFrenchWritten).
 std::span<const QuestionRow> FrenchRows(Topic topic) {
-  // No French table is written yet; each topic falls back to English below.
-  return EnglishRows(topic);
+  switch (topic) {
+    case Topic::kMet:
+      return fr::MetRows();
+    case Topic::kNav:
+      return fr::NavRows();
+    case Topic::kGen:
+      break;
+  }
+  return fr::GenRows();
 }
 
 }  // namespace
