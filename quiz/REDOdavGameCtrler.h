@@ -25,8 +25,7 @@ namespace quiz {
 
 class REDOdavGameCtrler {
  public:
-  explicit REDOdavGameCtrler(Platform platform,
-                             banks::Edition edition = banks::Edition::kEnglish);
+  explicit REDOdavGameCtrler(Platform platform, banks::Edition edition = banks::Edition::kEnglish);
 
   REDOdavGameCtrler(const REDOdavGameCtrler&) = delete;
   REDOdavGameCtrler& operator=(const REDOdavGameCtrler&) = delete;
