@@ -21,7 +21,12 @@ constexpr TopicLabels kFrench = {
 
 }  // namespace
 
+// A web module speaks the one edition that the build names
+// (PPL_MODULE_EDITION), and carries only that edition's labels.
 const TopicLabels& TopicLabelsOf(banks::Edition edition) {
+#ifdef PPL_MODULE_EDITION
+  edition = banks::Edition::PPL_MODULE_EDITION;
+#endif
   return edition == banks::Edition::kFrench ? kFrench : kEnglish;
 }
 
