@@ -117,4 +117,19 @@ TEST(EditionBanks, EachEditionBuildsItsOwnTables) {
   }
 }
 
+// The French edition carries an English table exactly where its French one
+// is not written yet, and says so; the English edition is English
+// throughout.
+TEST(EditionBanks, TheFrenchEditionCarriesEnglishExactlyWhereItSaysSo) {
+  for (Topic topic : banks::kTopics) {
+    const auto english = banks::TopicRows(Edition::kEnglish, topic);
+    const auto french = banks::TopicRows(Edition::kFrench, topic);
+    const bool carried = french.data() == english.data();
+    EXPECT_EQ(carried, !banks::InEditionLanguage(Edition::kFrench, topic))
+        << banks::TopicBankName(topic);
+    EXPECT_EQ(french.size(), english.size()) << banks::TopicBankName(topic);
+    EXPECT_TRUE(banks::InEditionLanguage(Edition::kEnglish, topic));
+  }
+}
+
 }  // namespace
