@@ -13,6 +13,7 @@ import { createFeedbackPanel, feedbackFor } from './feedback_panel.js';
 import { bringIntoView, resetScrolling } from './into_view.js';
 import { questionSpoken, verdictSpoken } from './spoken.js';
 
+/* global PPL_FOREIGN_TABLES */
 const CONTENT_IDS = ['QuestionText', 'Answer1Text', 'Answer2Text', 'Answer3Text', 'Answer4Text',
   'ExplanationText'];
 
@@ -30,13 +31,16 @@ export function createQuestionCues({ quiz, teaching, announce }) {
   let lang = '';
 
   // The row on screen in its table's language: the build marks the topic
-  // button of a table that is not in the page's language.
+  // button of a table that is not in the page's language (and writes in
+  // PPL_FOREIGN_TABLES, whether the edition has such a table).
   function markLanguage() {
-    const { bank } = quiz.origin();
-    lang = (bank && document.querySelector(`[data-topic="${bank}"]`)?.dataset.tableLang) || '';
-    for (const element of content) {
-      if (lang) element.lang = lang;
-      else element.removeAttribute('lang');
+    if (PPL_FOREIGN_TABLES) {
+      const { bank } = quiz.origin();
+      lang = (bank && document.querySelector(`[data-topic="${bank}"]`)?.dataset.tableLang) || '';
+      for (const element of content) {
+        if (lang) element.lang = lang;
+        else element.removeAttribute('lang');
+      }
     }
   }
 

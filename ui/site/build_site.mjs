@@ -299,6 +299,8 @@ export async function assembleSite({ sceneDir, modules, teachings, outDir }) {
     if (!modules[edition.code] || !teachings[edition.code]) {
       throw new Error(`build_site.mjs: no module or teaching file for the edition ${edition.code}`);
     }
+    const { teaching, languages } = readTeaching(teachings[edition.code]);
+    const foreign = Object.values(languages).some((lang) => lang !== edition.code);
     // The loader and the scene's modules (the compiled quiz's own glue among
     // them) with the edition's texts, as one script, which the page fetches
     // at once, and the edition's compiled quiz beside it.
@@ -313,10 +315,12 @@ export async function assembleSite({ sceneDir, modules, teachings, outDir }) {
       target: TARGET,
       outfile: path.join(outDir, at(LOADER)),
       plugins: [editionPlugin(sceneDir, edition.code)],
+      // Whether a table of the edition is in another language than its
+      // page's: where none is, the code that marks such rows is left out.
+      define: { PPL_FOREIGN_TABLES: String(foreign) },
       logLevel: 'warning',
     });
     copy(modules[edition.code], at(MODULE));
-    const { teaching, languages } = readTeaching(teachings[edition.code]);
     write(at(TEACHING_FILE), JSON.stringify(teaching));
     write(at(PAGE), inlineBoot(editionPage(minifyHtml(read(PAGE)), edition, languages, editions), read(BOOT)));
     write(at(MANIFEST), editionManifest(read(MANIFEST), edition, languages, editions));
