@@ -258,6 +258,16 @@ describe('each edition installed', () => {
         await tap(page, '[data-handler="NextButton"]');
         await log.waitFor((e) => rolledIndex(e.text) !== null, next, 'a draw offline');
 
+        // Offline, a path in the French edition's folder that is not the
+        // app's leads to that edition's start (any other path to the site's
+        // start, as the English tests check).
+        if (edition === 'fr') {
+          const lost = log.mark();
+          await page.goto(new URL('no-such-page', start).href);
+          await log.waitFor((e) => e.text === 'Total Questions: 401', lost, 'the edition\'s start offline');
+          assert.equal(page.url(), start);
+        }
+
         await switchEdition(app);
         assert.equal((await editionShown(page)).lang, edition === 'fr' ? 'en' : 'fr-CA');
         assert.notEqual((await readScene(page)).question, '');
