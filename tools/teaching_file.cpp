@@ -12,12 +12,13 @@
 // empty; "languages" gives the language each table is written in (the
 // French edition carries an English table until its own is written), for
 // the site's build, which marks such a topic in the menu and leaves the
-// entry out of the file that it serves.  The web build leaves this text out of the module, so that the
-// first question waits only for the cells, and sends it as a file of the
-// site that the page fetches once the question is on screen.  Texts are
-// written as they are stored: only the quotation mark, the backslash and
-// control characters are escaped; every other character passes through as
-// UTF-8.
+// entry out of the file that it serves.
+//
+// The web build leaves this text out of the module, so that the first
+// question waits only for the cells, and sends it as a file of the site
+// that the page fetches once the question is on screen.  Texts are written
+// as they are stored: only the quotation mark, the backslash and control
+// characters are escaped; every other character passes through as UTF-8.
 //
 // Exit status: 0 on success, 1 if the file cannot be written, 2 on a
 // missing argument or an unknown edition.

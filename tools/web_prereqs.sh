@@ -9,6 +9,8 @@
 #   ensure_web_prereqs serve          # npm and the web server's packages (ui/site/)
 #   ensure_web_prereqs build test     # ... and npm, Chromium, fonts, and the
 #                                     # server's packages (the tests serve the app)
+#   ensure_web_prereqs engines        # Firefox ESR, WebKitGTK's WebDriver and
+#                                     # MiniBrowser, and Xvfb for MiniBrowser's display
 
 # The toolchain file that the wasm preset names: Debian's Emscripten.
 PPL_EMSCRIPTEN_TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
@@ -57,6 +59,13 @@ ensure_web_prereqs() {
           || [[ -n "${CHROMIUM:-}" ]] || missing+=(chromium)
         # Glyphs for the scene's text and its ✓ / ✗ marks in screenshots.
         ppl_have_package fonts-dejavu-core || missing+=(fonts-dejavu-core)
+        ;;
+      engines)
+        command -v firefox-esr >/dev/null || command -v firefox >/dev/null \
+          || [[ -n "${FIREFOX:-}" ]] || missing+=(firefox-esr)
+        command -v WebKitWebDriver >/dev/null || missing+=(webkit2gtk-driver)
+        command -v xvfb-run >/dev/null || missing+=(xvfb)
+        command -v xauth >/dev/null || missing+=(xauth)
         ;;
       *) echo "ensure_web_prereqs: unknown need '$need'" >&2; return 2 ;;
     esac

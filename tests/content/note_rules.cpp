@@ -1,9 +1,11 @@
 #include "note_rules.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "bank_figures.h"
+#include "surface_cues.h"
 
 namespace note_rules {
 namespace {
@@ -80,6 +82,14 @@ bool QuotesTheKey(const banks::QuestionRow& row, int noted, std::string_view not
   return false;
 }
 
+bool LeansOnTheListedAnswers(std::string_view note) {
+  const std::string lower = AsciiLower(note);
+  for (const char* stock : {"one of the listed", "one listed"}) {
+    if (lower.find(stock) != std::string::npos) return true;
+  }
+  return false;
+}
+
 std::vector<std::string> NoteFaults(const banks::QuestionRow& row) {
   std::vector<std::string> faults;
   const int key = bank_figures::KeyNumber(row);
@@ -105,6 +115,32 @@ std::vector<std::string> NoteFaults(const banks::QuestionRow& row) {
     }
     if (PointsToAnAnswer(note)) faults.push_back(where + "points to an answer by its letter");
     if (QuotesTheKey(row, n, note)) faults.push_back(where + "quotes the key");
+    if (surface_cues::IsNoneOfTheAbove(row.Answer(n)) && LeansOnTheListedAnswers(note)) {
+      faults.push_back(where + "dismisses \"none of the above\" by pointing at the listed answers");
+    }
+  }
+  return faults;
+}
+
+std::vector<std::vector<std::string>> RepeatedNotes(std::span<const banks::QuestionRow> rows) {
+  struct Place {
+    std::size_t row;
+    int note;
+  };
+  std::map<std::string_view, std::vector<Place>> seen;
+  std::vector<std::vector<std::string>> faults(rows.size());
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    for (int n = 1; n <= 4; ++n) {
+      const std::string_view note = rows[r].notes[static_cast<std::size_t>(n - 1)];
+      if (note.empty()) continue;
+      std::vector<Place>& earlier = seen[note];
+      for (const Place& place : earlier) {
+        faults[r].push_back("note " + std::to_string(n) + " repeats row " +
+                            std::to_string(place.row) + " note " + std::to_string(place.note) +
+                            " word for word");
+      }
+      earlier.push_back({r, n});
+    }
   }
   return faults;
 }

@@ -3,6 +3,7 @@
 // picking a wrong answer says why that answer is wrong, and never gives the
 // right one away.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,10 +22,22 @@ bool PointsToAnAnswer(std::string_view note);
 // number of the key that neither of them holds.
 bool QuotesTheKey(const banks::QuestionRow& row, int noted, std::string_view note);
 
+// The note dismisses its answer by pointing at the others ("one of the
+// listed answers ...", "one listed answer ..."), in any capitalization,
+// instead of teaching anything.
+bool LeansOnTheListedAnswers(std::string_view note);
+
 // Every way the notes of `row` break the rules: the key's note empty and
 // each wrong answer's present, 15 to 200 characters, one or two sentences,
-// the cells' characters and spacing, no pointer to an answer and no quote
-// of the key.  Empty when they keep them all.
+// the cells' characters and spacing, no pointer to an answer, no quote of
+// the key, and a wrong "none of the above" not dismissed by leaning on the
+// listed answers.  Empty when they keep them all.
 std::vector<std::string> NoteFaults(const banks::QuestionRow& row);
+
+// For each row of a bank, in row order, its notes that repeat, character for
+// character, a note that comes earlier in the bank (in an earlier row, or
+// earlier in the same row), each fault naming that earlier row and note.  A
+// text found three times gives a fault for every pair.
+std::vector<std::vector<std::string>> RepeatedNotes(std::span<const banks::QuestionRow> rows);
 
 }  // namespace note_rules

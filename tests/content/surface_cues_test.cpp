@@ -109,6 +109,66 @@ TEST(NoteRecognisers, EachWayANoteCanFail) {
   EXPECT_TRUE(note_rules::QuotesTheKey(words, 3, "It reads higher than the true altitude."));
 }
 
+// A wrong "none of the above" is not waved away by pointing at the listed
+// answers; the same words on another answer's note are another matter.
+TEST(NoteRecognisers, NoneOfTheAboveIsNotDismissedByTheListedAnswers) {
+  const std::string_view q = "The basic cause of all wind is:";
+  const std::string_view stock = "One of the listed answers does give it, so this cannot be right.";
+  struct Case {
+    std::string_view answer4;
+    std::array<std::string_view, 4> notes;
+    std::vector<std::string> faults;
+  };
+  const std::string none_fault =
+      "note 4: dismisses \"none of the above\" by pointing at the listed answers";
+  const Case cases[] = {
+      {"none of the above.",
+       {"Friction slows moving air; it does not set it moving.", "", "Rotation only deflects air.",
+        stock},
+       {none_fault}},
+      {"None of the above",
+       {"Friction slows moving air; it does not set it moving.", "", "Rotation only deflects air.",
+        "Surely ONE OF THE LISTED causes is the real one."},
+       {none_fault}},
+      {"None of the above is correct.",
+       {"Friction slows moving air; it does not set it moving.", "", "Rotation only deflects air.",
+        "One listed cause does start the air moving."},
+       {none_fault}},
+      {"None of the above.",
+       {"Friction slows moving air; it does not set it moving.", "", "Rotation only deflects air.",
+        "Wind is air flowing from high toward low pressure; ask what makes the pressures differ."},
+       {}},
+      {"gravity pulling the air down the slope.",
+       {"Friction slows moving air; it does not set it moving.", "", "Rotation only deflects air.",
+        stock},
+       {}},
+  };
+  for (const Case& c : cases) {
+    const QuestionRow row = Row(q, "friction with the ground.", "uneven heating by the sun.",
+                                "the rotation of the earth.", c.answer4, "2", c.notes);
+    EXPECT_EQ(note_rules::NoteFaults(row), c.faults) << c.answer4 << " / " << c.notes[3];
+  }
+}
+
+// A note repeated anywhere in the bank, in the same row or another, is found
+// at its later place and names the earlier; a text met three times gives
+// every pair.  Notes that differ in one character, and the keys' empty notes,
+// are no repeats.
+TEST(NoteRecognisers, RepeatedNotesNameBothPlaces) {
+  const std::string_view same = "Friction slows moving air; it does not set it moving.";
+  const QuestionRow rows[] = {
+      Row("Q0?", "a", "b", "c", "d", "1", {"", same, "Cold air sinks.", "Cold air sinks!"}),
+      Row("Q1?", "a", "b", "c", "d", "2", {"Warm air rises.", "", same, "Warm air rises."}),
+      Row("Q2?", "a", "b", "c", "d", "3", {"Rotation only deflects air.", same, "", "Cold air"}),
+  };
+  const std::vector<std::vector<std::string>> expected = {
+      {},
+      {"note 3 repeats row 0 note 2 word for word", "note 4 repeats row 1 note 1 word for word"},
+      {"note 2 repeats row 0 note 2 word for word", "note 2 repeats row 1 note 3 word for word"},
+  };
+  EXPECT_EQ(note_rules::RepeatedNotes(rows), expected);
+}
+
 // ---- The banks -----------------------------------------------------------
 
 class SurfaceCues : public testing::TestWithParam<TopicBank> {};
@@ -155,6 +215,18 @@ TEST_P(SurfaceCues, EveryWrongAnswerHasANoteThatKeepsTheRules) {
       topic_banks::FaultsByRow(GetParam(), "", note_rules::NoteFaults);
   std::cout << GetParam().name << ": rows whose notes break a rule " << faults.rows << " of "
             << GetParam().rows().size() << " (target 0)\n";
+  EXPECT_EQ(faults.rows, 0) << faults.lines;
+}
+
+// No note of a bank repeats another of the same bank: a note is written for
+// its own answer, and a stock sentence shown after many picks teaches nothing.
+TEST_P(SurfaceCues, NoNoteRepeatsAnotherOfItsBank) {
+  const std::vector<std::vector<std::string>> repeated =
+      note_rules::RepeatedNotes(GetParam().rows());
+  const topic_banks::RowFaults faults = topic_banks::FaultsByRow(
+      GetParam(), "", [&](std::size_t r, const QuestionRow&) { return repeated[r]; });
+  std::cout << GetParam().name << ": rows with a note that repeats an earlier one " << faults.rows
+            << " of " << GetParam().rows().size() << " (target 0)\n";
   EXPECT_EQ(faults.rows, 0) << faults.lines;
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "banks/topic_rows.h"
@@ -41,7 +42,8 @@ inline std::span<const banks::QuestionRow> PartRows(const TopicBank& bank, Table
                              static_cast<std::size_t>(part.last - part.first + 1));
 }
 
-// The faults that `check` (row -> list of fault texts) finds in the rows of
+// The faults that `check` (row -> list of fault texts, or row index and row
+// -> list, for a check that looks across the bank) finds in the rows of
 // `bank`: how many rows have any, and one line per fault naming its row.
 struct RowFaults {
   int rows = 0;
@@ -54,7 +56,12 @@ RowFaults FaultsByRow(const TopicBank& bank, std::string_view what, Check check)
   RowFaults faults;
   std::ostringstream lines;
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    const std::vector<std::string> found = check(rows[r]);
+    std::vector<std::string> found;
+    if constexpr (std::is_invocable_v<Check, std::size_t, const banks::QuestionRow&>) {
+      found = check(r, rows[r]);
+    } else {
+      found = check(rows[r]);
+    }
     if (found.empty()) continue;
     ++faults.rows;
     for (const std::string& fault : found) {
