@@ -193,6 +193,21 @@ describe('the French screens speak French', () => {
     }
   });
 
+  test('a browser without WebAssembly is told so in French', async () => {
+    const app = await openFrench({ goto: false });
+    try {
+      await app.context.addInitScript(() => { delete globalThis.WebAssembly; });
+      await app.page.goto(app.url);
+      await app.page.locator('#LoadError').waitFor({ state: 'visible' });
+      assert.equal(await app.page.textContent('#LoadErrorText'), 'Ce navigateur ne peut pas faire '
+        + 'fonctionner le quiz\u00a0: son WebAssembly est absent ou trop ancien. Ouvrez l’application '
+        + 'dans un navigateur à jour.');
+      assert.equal(await app.page.isVisible('#RetryButton'), false);
+    } finally {
+      await app.context.close();
+    }
+  });
+
   test('the first visit says, once, that the quiz works offline', async () => {
     const app = await openFrench();
     try {
