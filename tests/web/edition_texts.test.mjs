@@ -23,7 +23,7 @@ function textsOf(edition) {
     }
   };
   for (const [name, value] of Object.entries(edition)) {
-    if (name !== 'EDITION') walk(value, name);
+    if (name !== 'EDITION' && name !== 'SITE_ROOT') walk(value, name);
   }
   return texts;
 }
@@ -48,6 +48,7 @@ describe('the editions\' texts', () => {
     }
     assert.deepEqual(english.EDITION, { code: 'en', lang: 'en', dir: '' });
     assert.deepEqual(french.EDITION, { code: 'fr', lang: 'fr-CA', dir: 'fr/' });
+    assert.deepEqual([english.SITE_ROOT, french.SITE_ROOT], ['', '../']);
   });
 
   test('no French text is left as the English one', () => {

@@ -69,7 +69,9 @@ function englishTexts() {
     else if (typeof value === 'function') walk(value.length === 2 ? value(12, 401) : value('b'));
     else if (value && typeof value === 'object') Object.values(value).forEach(walk);
   };
-  for (const [name, value] of Object.entries(english)) if (name !== 'EDITION') walk(value);
+  for (const [name, value] of Object.entries(english)) {
+    if (name !== 'EDITION' && name !== 'SITE_ROOT') walk(value);
+  }
   // Words that both languages write alike.
   for (const same of ['Navigation', 'Question']) out.delete(same);
   return [...out].filter((text) => text.length >= 4);

@@ -15,6 +15,10 @@ export const EDITION = {
   dir: '',
 };
 
+// The site's root as seen from the page, where the files that both editions
+// share stand (the stylesheet, the icons, the service worker).
+export const SITE_ROOT = '';
+
 // The page's own texts, written in by the build.
 export const PAGE = {
   appName: 'PPL Exam Drill',

@@ -12,6 +12,9 @@ export const EDITION = {
   dir: 'fr/',
 };
 
+// The site's root as seen from the page.
+export const SITE_ROOT = '../';
+
 export const PAGE = {
   appName: 'Entraînement à l’examen PPL',
   appShortName: 'Examen PPL',

@@ -4,11 +4,10 @@
 
 import * as TEXT from './edition.js';
 import { showNotice } from './notice.js';
-import { SITE_ROOT } from './site_root.js';
 
 // The service worker stands at the site's root, whichever edition's page
 // registers it, and serves both editions.
-const WORKER = `${SITE_ROOT || './'}sw.js`;
+const WORKER = `${TEXT.SITE_ROOT || './'}sw.js`;
 
 export function registerOffline() {
   if (!('serviceWorker' in navigator)) return;

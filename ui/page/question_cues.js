@@ -27,7 +27,7 @@ export function createQuestionCues({ quiz, teaching, announce }) {
   const reference = byId('RowReference');
   // A label that the scene lacks (a fault the quiz reports) reads as empty.
   const text = (id) => byId(id)?.textContent ?? '';
-  const content = CONTENT_IDS.map(byId).filter(Boolean);
+  const content = PPL_FOREIGN_TABLES ? CONTENT_IDS.map(byId).filter(Boolean) : [];
   let lang = '';
 
   // The row on screen in its table's language: the build marks the topic

@@ -5,7 +5,7 @@
 // icon, so the browser does not look for a default one.  (The installed
 // app takes its icons from the manifest.)
 
-import { SITE_ROOT } from './site_root.js';
+import { SITE_ROOT } from './edition.js';
 
 export function nameTabIcon() {
   const link = document.createElement('link');

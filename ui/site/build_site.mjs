@@ -258,8 +258,9 @@ export function inlineBoot(html, bootSource) {
 async function loadEditions(sceneDir) {
   return Promise.all(EDITIONS.map(async (edition) => {
     const file = path.join(sceneDir, `edition_${edition.code}.js`);
-    const { EDITION, PAGE } = await import(pathToFileURL(file).href);
-    if (EDITION.code !== edition.code || EDITION.dir !== edition.dir) {
+    const { EDITION, PAGE, SITE_ROOT } = await import(pathToFileURL(file).href);
+    if (EDITION.code !== edition.code || EDITION.dir !== edition.dir
+        || SITE_ROOT !== siteRoot(edition.dir)) {
       throw new Error(`${file}: not the edition ${edition.code} in folder '${edition.dir}'`);
     }
     return { ...edition, lang: EDITION.lang, page: PAGE };
