@@ -1,6 +1,7 @@
 #include "banks/edition.h"
 
 #include "banks/topic_rows.h"
+#include "banks/topic_rows_fr.h"
 
 namespace banks {
 namespace {
@@ -8,24 +9,12 @@ namespace {
 // The French tables written so far, by topic.  A topic whose French table is
 // not yet written is carried in English by the French edition.
 constexpr bool kFrenchWritten[] = {
-    false,  // Met
-    false,  // Nav
-    false,  // Gen
+    true,  // Met
+    true,  // Nav
+    true,  // Gen
 };
 
 constexpr int Index(Topic topic) { return static_cast<int>(topic); }
-
-// Whether this program carries `edition`'s tables.  Every build carries
-// both, except a web module, which carries the one edition that the build
-// names (PPL_MODULE_EDITION); asked for another edition's tables it has
-// none, so that the linker leaves them out of the module.
-constexpr bool Carried(Edition edition) {
-#ifdef PPL_MODULE_EDITION
-  return edition == Edition::PPL_MODULE_EDITION;
-#else
-  return edition == Edition::kEnglish || edition == Edition::kFrench;
-#endif
-}
 
 std::span<const QuestionRow> EnglishRows(Topic topic) {
   switch (topic) {
@@ -39,21 +28,33 @@ std::span<const QuestionRow> EnglishRows(Topic topic) {
   return GenRows();
 }
 
-// The French edition's table of each topic: its French table once written,
-// else the English one.  Each topic's choice is made at compile time, so
-// that a program refers only to the tables that it shows (the French web
-// module leaves out an English table whose French one is written).
+// The French edition's table of each topic: its French table where it is
+// written (kFrenchWritten), else the English one.  Each topic's choice is
+// made at compile time, so that a program refers only to the tables that
+// it shows (the French web module leaves out an English table whose French
+// one is written).
 std::span<const QuestionRow> FrenchRows(Topic topic) {
-  // No French table is written yet: each topic is carried in English.
   switch (topic) {
     case Topic::kMet:
-      return MetRows();
+      if constexpr (kFrenchWritten[Index(Topic::kMet)]) {
+        return fr::MetRows();
+      } else {
+        return MetRows();
+      }
     case Topic::kNav:
-      return NavRows();
+      if constexpr (kFrenchWritten[Index(Topic::kNav)]) {
+        return fr::NavRows();
+      } else {
+        return NavRows();
+      }
     case Topic::kGen:
       break;
   }
-  return GenRows();
+  if constexpr (kFrenchWritten[Index(Topic::kGen)]) {
+    return fr::GenRows();
+  } else {
+    return GenRows();
+  }
 }
 
 }  // namespace
@@ -82,10 +83,23 @@ bool InEditionLanguage(Edition edition, Topic topic) {
   return edition == Edition::kEnglish || kFrenchWritten[Index(topic)];
 }
 
+// Every build carries both editions' tables, except a web module, which
+// carries the one edition that the build names (PPL_MODULE_EDITION): asked
+// for another edition's table it has none, and the other edition's tables
+// stay out of the module.
 std::span<const QuestionRow> TopicRows(Edition edition, Topic topic) {
-  if (!Carried(edition)) return {};
+#ifdef PPL_MODULE_EDITION
+  constexpr Edition kCarried = Edition::PPL_MODULE_EDITION;
+  if (edition != kCarried) return {};
+  if constexpr (kCarried == Edition::kFrench) {
+    return FrenchRows(topic);
+  } else {
+    return EnglishRows(topic);
+  }
+#else
   if (edition == Edition::kFrench) return FrenchRows(topic);
   return EnglishRows(topic);
+#endif
 }
 
 }  // namespace banks

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/bank_figures.h"
+#include "content/french_typography.h"
 #include "content/note_rules.h"
 
 namespace row_check {
@@ -27,16 +28,18 @@ bool Is(Place place, banks::Topic topic, int row) {
   return place.topic == topic && place.row == row;
 }
 
-bool EndsWithOneSpaceOnPurpose(banks::Topic topic, int row, int column) {
-  return std::any_of(std::begin(kTrailingSpace), std::end(kTrailingSpace), [&](const auto& entry) {
-    return Is(entry.first, topic, row) && entry.second == column;
-  });
+// Only English cells end with a space on purpose; no French cell does.
+bool EndsWithOneSpaceOnPurpose(banks::Edition edition, banks::Topic topic, int row, int column) {
+  return edition == banks::Edition::kEnglish &&
+         std::any_of(std::begin(kTrailingSpace), std::end(kTrailingSpace), [&](const auto& entry) {
+           return Is(entry.first, topic, row) && entry.second == column;
+         });
 }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-void CellFaults(banks::Topic topic, int number, int column, std::string_view cell,
-                std::vector<std::string>& faults) {
+void CellFaults(banks::Edition edition, banks::Topic topic, int number, int column,
+                std::string_view cell, std::vector<std::string>& faults) {
   const std::string where = std::string(kColumns[static_cast<std::size_t>(column)]) + ": ";
   if (cell.find_first_not_of(' ') == std::string_view::npos) {
     faults.push_back(where + (cell.empty() ? "empty" : "made of spaces only"));
@@ -51,23 +54,23 @@ void CellFaults(banks::Topic topic, int number, int column, std::string_view cel
     if (cp < 0x20 || cp == 0x7F) {
       faults.push_back(where + "control character " + bank_figures::CodePointName(cp) +
                        " (a cell is one line)");
-    } else if (!bank_figures::IsAllowedCodePoint(cp)) {
+    } else if (!bank_figures::IsAllowedCodePoint(cp, edition)) {
       faults.push_back(where + "character " + bank_figures::CodePointName(cp) +
                        " is not one the cells use");
     }
   }
   if (cell.front() == ' ') faults.push_back(where + "begins with a space");
-  const bool one_space = EndsWithOneSpaceOnPurpose(topic, number, column);
+  const bool one_space = EndsWithOneSpaceOnPurpose(edition, topic, number, column);
   if (one_space && (cell.back() != ' ' || cell.ends_with("  "))) {
     faults.push_back(where + "must end with exactly one space");
   } else if (!one_space && cell.back() == ' ') {
     faults.push_back(where + "ends with a space");
   }
   if (cell.find("   ") != std::string_view::npos) faults.push_back(where + "three spaces in a row");
-  if (!bank_figures::SingleSpacedSentenceBreaks(cell).empty()) {
+  if (!bank_figures::SingleSpacedSentenceBreaks(cell, edition).empty()) {
     faults.push_back(where + "one space between two sentences (write two)");
   }
-  if (!bank_figures::MisplacedApostrophes(cell).empty()) {
+  if (!bank_figures::MisplacedApostrophes(cell, edition).empty()) {
     faults.push_back(where + "an ASCII apostrophe that is no foot mark (write ’)");
   }
 }
@@ -84,9 +87,10 @@ std::string NamedAsColumn(std::string fault) {
 
 std::vector<std::string> RowFaults(banks::Edition edition, banks::Topic topic, int number,
                                    const banks::QuestionRow& row, const banks::QuestionRow& table) {
-  (void)edition;
   std::vector<std::string> faults;
-  for (int c = 0; c <= banks::kAnswer4; ++c) CellFaults(topic, number, c, row.Cell(c), faults);
+  for (int c = 0; c <= banks::kAnswer4; ++c) {
+    CellFaults(edition, topic, number, c, row.Cell(c), faults);
+  }
   if (bank_figures::KeyNumber(row) == 0) {
     faults.push_back("key: " + Quoted(row.key) + " is not one of \"1\" to \"4\"");
   }
@@ -101,11 +105,23 @@ std::vector<std::string> RowFaults(banks::Edition edition, banks::Topic topic, i
       }
     }
   }
-  for (std::string& fault : bank_figures::ExplanationFaults(row)) {
+  if (edition == banks::Edition::kFrench) {
+    // The French texts' typography: every written field, cells and teaching.
+    const std::array<std::string_view, 10> texts = {
+        row.question,    row.answer1,  row.answer2,  row.answer3,  row.answer4,
+        row.explanation, row.notes[0], row.notes[1], row.notes[2], row.notes[3]};
+    constexpr std::array<std::size_t, 10> kColumnOf = {0, 1, 2, 3, 4, 7, 8, 9, 10, 11};
+    for (std::size_t f = 0; f < texts.size(); ++f) {
+      for (std::string& fault : french_typography::Faults(texts[f])) {
+        faults.push_back(std::string(kColumns[kColumnOf[f]]) + ": " + std::move(fault));
+      }
+    }
+  }
+  for (std::string& fault : bank_figures::ExplanationFaults(row, edition)) {
     faults.push_back("explanation: " + std::move(fault));
   }
   if (bank_figures::KeyNumber(row) != 0) {
-    for (std::string& fault : note_rules::NoteFaults(row)) {
+    for (std::string& fault : note_rules::NoteFaults(row, edition)) {
       faults.push_back(NamedAsColumn(std::move(fault)));
     }
   }

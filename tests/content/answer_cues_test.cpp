@@ -2,7 +2,7 @@
 // than knowledge, and the explanation of every row.  Each figure is printed
 // beside its target, so a failing run shows how far a bank is from it.
 //
-// Run one bank with --gtest_filter='*/Met' (or Nav, Gen).
+// Run one bank with --gtest_filter='*/Met' (or Nav, Gen, FrMet...).
 
 #include <gtest/gtest.h>
 
@@ -128,23 +128,26 @@ class AnswerCues : public testing::TestWithParam<TopicBank> {};
 
 // A student who always picks the longest answer scores at most 30%; no key is
 // over 1.5 times every other answer of its row; at most half the answers over
-// 150 characters are keys.
+// 150 characters (French 187) are keys.
 TEST_P(AnswerCues, LengthGivesNothingAway) {
   const RowSpan rows = GetParam().rows();
-  const bank_figures::AnswerCues cues = bank_figures::MeasureCues(rows);
+  const banks::Edition edition = GetParam().edition;
+  const bank_figures::AnswerCues cues = bank_figures::MeasureCues(rows, edition);
   // The score over each file of the table as well, so that whoever edits one
   // file sees where it stands.
   std::string by_part;
   for (const topic_banks::TablePart part : GetParam().parts) {
-    by_part += "rows " + std::to_string(part.first) + "-" + std::to_string(part.last) + " " +
-               Percent(bank_figures::MeasureCues(PartRows(GetParam(), part)).longest_pick_score) +
-               "; ";
+    by_part +=
+        "rows " + std::to_string(part.first) + "-" + std::to_string(part.last) + " " +
+        Percent(bank_figures::MeasureCues(PartRows(GetParam(), part), edition).longest_pick_score) +
+        "; ";
   }
   std::cout << GetParam().name << ": pick-the-longest score " << Percent(cues.longest_pick_score)
             << " (" << by_part
             << "target at most 30.0%); rows whose key is over 1.5 x every other answer "
             << cues.dominant_key_rows.size() << " (target 0; rows "
-            << RowList(cues.dominant_key_rows) << "); keys among answers over 150 characters "
+            << RowList(cues.dominant_key_rows) << "); keys among answers over "
+            << (edition == banks::Edition::kFrench ? "187" : "150") << " characters "
             << cues.keys_over_150 << " of " << cues.answers_over_150 << " (target at most half)\n";
   EXPECT_LE(cues.longest_pick_score, 0.30);
   EXPECT_TRUE(cues.dominant_key_rows.empty()) << RowList(cues.dominant_key_rows);
@@ -157,8 +160,11 @@ TEST_P(AnswerCues, LengthGivesNothingAway) {
 // does: rows where the key alone echoes most are no more than a third of the
 // rows where one wrong answer alone does, plus a margin of five rows.
 TEST_P(AnswerCues, WordingGivesNothingAway) {
-  const bank_figures::AnswerCues cues = bank_figures::MeasureCues(GetParam().rows());
-  std::cout << GetParam().name << ": keys among answers with always/never/only "
+  const banks::Edition edition = GetParam().edition;
+  const bank_figures::AnswerCues cues = bank_figures::MeasureCues(GetParam().rows(), edition);
+  std::cout << GetParam().name << ": keys among answers with "
+            << (edition == banks::Edition::kFrench ? "toujours/jamais/seulement/uniquement "
+                                                   : "always/never/only ")
             << cues.absolute_keys << " of " << cues.absolute_answers
             << " (target at least a fifth); rows where the key alone echoes the question most "
             << cues.echoing_key_rows.size() << " against " << cues.echoing_wrong_rows
@@ -168,11 +174,15 @@ TEST_P(AnswerCues, WordingGivesNothingAway) {
   EXPECT_LE(3 * static_cast<int>(cues.echoing_key_rows.size()), cues.echoing_wrong_rows + 15);
 }
 
-// Every row explains its key: present, 40 to 300 characters, one to three
-// sentences, the cells' characters and spacing, the keyed number stated.
+// Every row explains its key: present, 40 to 300 characters (French 375), one
+// to three sentences, the cells' characters and spacing, the keyed number
+// stated.
 TEST_P(AnswerCues, EveryRowHasAnExplanationThatKeepsTheRules) {
+  const banks::Edition edition = GetParam().edition;
   const topic_banks::RowFaults faults =
-      topic_banks::FaultsByRow(GetParam(), "explanation: ", bank_figures::ExplanationFaults);
+      topic_banks::FaultsByRow(GetParam(), "explanation: ", [edition](const QuestionRow& row) {
+        return bank_figures::ExplanationFaults(row, edition);
+      });
   std::cout << GetParam().name << ": rows whose explanation breaks a rule " << faults.rows << " of "
             << GetParam().rows().size() << " (target 0)\n";
   EXPECT_EQ(faults.rows, 0) << faults.lines;

@@ -45,6 +45,16 @@ std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view text) {
   return out;
 }
 
+namespace {
+void AppendUtf8(std::string& out, char32_t cp);
+}  // namespace
+
+std::string EncodeUtf8(std::u32string_view text) {
+  std::string out;
+  for (char32_t cp : text) AppendUtf8(out, cp);
+  return out;
+}
+
 int CodePointLength(std::string_view text) {
   const auto decoded = DecodeUtf8(text);
   return decoded ? static_cast<int>(decoded->size()) : static_cast<int>(text.size());
@@ -68,6 +78,98 @@ std::string AsciiLower(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// One code point of a text and where its bytes stand.
+struct Unit {
+  char32_t cp;
+  std::size_t at;
+  std::size_t size;
+};
+
+// The code points of `text` with their byte places.  Bytes that are not valid
+// UTF-8 come out one by one as code points of their own value, so that a
+// search over a faulty text still finds what it can (the character checks
+// report the bytes themselves).
+std::vector<Unit> Units(std::string_view text) {
+  std::vector<Unit> units;
+  units.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t size = lead < 0x80             ? 1
+                             : (lead & 0xE0) == 0xC0 ? 2
+                             : (lead & 0xF0) == 0xE0 ? 3
+                             : (lead & 0xF8) == 0xF0 ? 4
+                                                     : 0;
+    if (size > 0 && i + size <= text.size()) {
+      const auto decoded = DecodeUtf8(text.substr(i, size));
+      if (decoded && decoded->size() == 1) {
+        units.push_back({decoded->front(), i, size});
+        i += size;
+        continue;
+      }
+    }
+    units.push_back({lead, i, 1});
+    ++i;
+  }
+  return units;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+char32_t LowerOf(char32_t cp) {
+  if (cp >= 'A' && cp <= 'Z') return cp - 'A' + 'a';
+  if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) return cp + 0x20;
+  if (cp == 0x152) return 0x153;  // Œ
+  if (cp == 0x178) return 0xFF;   // Ÿ
+  return cp;
+}
+
+constexpr char32_t kNoBreakSpace = 0x00A0;
+
+}  // namespace
+
+bool IsUpperLetter(char32_t cp) {
+  return (cp >= 'A' && cp <= 'Z') || (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) || cp == 0x152 ||
+         cp == 0x178;
+}
+
+bool IsLowerLetter(char32_t cp) {
+  return (cp >= 'a' && cp <= 'z') || (cp >= 0xDF && cp <= 0xFF && cp != 0xF7) || cp == 0x153;
+}
+
+bool IsLetter(char32_t cp) { return IsUpperLetter(cp) || IsLowerLetter(cp); }
+
+std::string FoldLower(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const Unit& unit : Units(text)) {
+    if (unit.size == 1 && unit.cp >= 0x80) {
+      out += text[unit.at];  // a stray byte stays as it was
+    } else {
+      AppendUtf8(out, LowerOf(unit.cp));
+    }
+  }
+  return out;
+}
+
 std::string Percent(double share) {
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "%.1f%%", 100.0 * share);
@@ -80,10 +182,15 @@ std::string CodePointName(char32_t cp) {
   return buffer;
 }
 
-bool IsAllowedCodePoint(char32_t cp) {
+bool IsAllowedCodePoint(char32_t cp, Edition edition) {
   if ((cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z') || (cp >= '0' && cp <= '9') ||
       cp == ' ') {
     return true;
+  }
+  if (edition == kFrench) {
+    static constexpr std::u32string_view kFrenchMarks =
+        U"%&()*+,-./:;=?_!°±–—’«»\u00A0àâæçéèêëîïôœùûüÿÀÂÆÇÉÈÊËÎÏÔŒÙÛÜŸ";
+    return kFrenchMarks.find(cp) != std::u32string_view::npos;
   }
   if (cp < 0x80) {
     return std::u32string_view(U"\"%&'()*+,-./:;=?_").find(cp) != std::u32string_view::npos;
@@ -106,14 +213,31 @@ std::string_view WordBeforeDot(std::string_view text, std::size_t dot) {
   return text.substr(begin, dot - begin);
 }
 
-bool IsExemptAbbreviation(std::string_view word) {
+bool IsExemptAbbreviation(std::string_view word, Edition edition) {
+  if (edition == kFrench) return word == "St" || word == "Ste";
   static constexpr std::string_view kExempt[] = {"ft", "approx", "e.g", "i.e", "vs", "Gal", "U.S"};
   return std::find(std::begin(kExempt), std::end(kExempt), word) != std::end(kExempt);
 }
 
+// French: a sentence end, one space (ordinary or no-break) and a capital.
+std::vector<std::size_t> FrenchSingleSpacedBreaks(std::string_view text) {
+  std::vector<std::size_t> breaks;
+  const std::vector<Unit> units = Units(text);
+  for (std::size_t i = 0; i + 2 < units.size(); ++i) {
+    const char32_t mark = units[i].cp;
+    if (mark != '.' && mark != '?' && mark != '!') continue;
+    if (units[i + 1].cp != ' ' && units[i + 1].cp != kNoBreakSpace) continue;
+    if (!IsUpperLetter(units[i + 2].cp)) continue;
+    if (mark == '.' && IsExemptAbbreviation(WordBeforeDot(text, units[i].at), kFrench)) continue;
+    breaks.push_back(units[i].at);
+  }
+  return breaks;
+}
+
 }  // namespace
 
-std::vector<std::size_t> SingleSpacedSentenceBreaks(std::string_view text) {
+std::vector<std::size_t> SingleSpacedSentenceBreaks(std::string_view text, Edition edition) {
+  if (edition == kFrench) return FrenchSingleSpacedBreaks(text);
   std::vector<std::size_t> breaks;
   for (std::size_t i = 0; i + 2 < text.size(); ++i) {
     const char mark = text[i];
@@ -121,17 +245,18 @@ std::vector<std::size_t> SingleSpacedSentenceBreaks(std::string_view text) {
         text[i + 2] > 'Z') {
       continue;
     }
-    if (mark == '.' && IsExemptAbbreviation(WordBeforeDot(text, i))) continue;
+    if (mark == '.' && IsExemptAbbreviation(WordBeforeDot(text, i), kEnglish)) continue;
     breaks.push_back(i);
   }
   return breaks;
 }
 
-std::vector<std::size_t> MisplacedApostrophes(std::string_view text) {
+std::vector<std::size_t> MisplacedApostrophes(std::string_view text, Edition edition) {
   std::vector<std::size_t> out;
   for (std::size_t at = text.find('\''); at != std::string_view::npos;
        at = text.find('\'', at + 1)) {
-    if (at == 0 || text[at - 1] < '0' || text[at - 1] > '9') out.push_back(at);
+    const bool foot_mark = at > 0 && text[at - 1] >= '0' && text[at - 1] <= '9';
+    if (edition == kFrench || !foot_mark) out.push_back(at);
   }
   return out;
 }
@@ -159,20 +284,64 @@ std::vector<int> Gaps(std::string_view question) {
   return gaps;
 }
 
-bool HasCrossRefPhrase(std::string_view text) {
+bool HasCrossRefPhrase(std::string_view text, Edition edition) {
+  if (edition == kFrench) return FoldLower(text).find("ces réponses") != std::string::npos;
   const std::string lower = AsciiLower(text);
   return lower.find("of the above") != std::string::npos ||
          lower.find("a combination of all of these") != std::string::npos;
 }
 
-bool HasLetterRef(std::string_view text) {
-  return text.find("(a)") != std::string_view::npos || text.find("(b)") != std::string_view::npos ||
-         text.find("(c)") != std::string_view::npos;
+std::string LettersNamed(std::string_view answer, Edition edition) {
+  std::string letters;
+  for (char letter : {'a', 'b', 'c'}) {
+    if (edition == kEnglish) {
+      if (answer.find(std::string{'(', letter, ')'}) != std::string_view::npos) letters += letter;
+      continue;
+    }
+    // "a)" with no letter or digit just before the letter.
+    const std::vector<Unit> units = Units(answer);
+    for (std::size_t i = 0; i + 1 < units.size(); ++i) {
+      if (units[i].cp != static_cast<char32_t>(letter) || units[i + 1].cp != ')') continue;
+      const bool starts_word = i == 0 || !(IsLetter(units[i - 1].cp) ||
+                                           (units[i - 1].cp >= '0' && units[i - 1].cp <= '9'));
+      if (starts_word) {
+        letters += letter;
+        break;
+      }
+    }
+  }
+  return letters;
 }
 
-bool IsCrossRefRow(const banks::QuestionRow& row) {
+bool HasLetterRef(std::string_view text, Edition edition) {
+  return !LettersNamed(text, edition).empty();
+}
+
+CrossRef CrossRefKind(std::string_view answer, Edition edition) {
+  if (HasCrossRefPhrase(answer, edition)) {
+    const std::string lower = FoldLower(answer);
+    auto has = [&](std::string_view phrase) { return lower.find(phrase) != std::string::npos; };
+    if (edition == kFrench) {
+      if (has("aucune de ces réponses")) return CrossRef::kNone;
+      if (has("l’une ou l’autre de ces réponses")) return CrossRef::kEither;
+      if (has("n’importe laquelle")) return CrossRef::kAny;
+      if (has("une combinaison de toutes ces réponses")) return CrossRef::kCombination;
+      if (has("toutes ces réponses")) return CrossRef::kAll;
+      return CrossRef::kNotCrossRef;  // "ces réponses" in some other phrase
+    }
+    if (has("none of the above")) return CrossRef::kNone;
+    if (has("either of the above")) return CrossRef::kEither;
+    if (has("any of the above") || has("any or all of the above")) return CrossRef::kAny;
+    if (has("a combination of all of")) return CrossRef::kCombination;
+    if (has("all of the above")) return CrossRef::kAll;
+    return CrossRef::kNotCrossRef;
+  }
+  return HasLetterRef(answer, edition) ? CrossRef::kLetters : CrossRef::kNotCrossRef;
+}
+
+bool IsCrossRefRow(const banks::QuestionRow& row, Edition edition) {
   for (int n = 1; n <= 4; ++n) {
-    if (IsCrossRefAnswer(row.Answer(n))) return true;
+    if (IsCrossRefAnswer(row.Answer(n), edition)) return true;
   }
   return false;
 }
@@ -184,9 +353,9 @@ int KeyNumber(const banks::QuestionRow& row) {
   return 0;
 }
 
-bool IsKeyedToCrossRef(const banks::QuestionRow& row) {
+bool IsKeyedToCrossRef(const banks::QuestionRow& row, Edition edition) {
   const int key = KeyNumber(row);
-  return key != 0 && IsCrossRefAnswer(row.Answer(key));
+  return key != 0 && IsCrossRefAnswer(row.Answer(key), edition);
 }
 
 bool IsCombinationRow(const banks::QuestionRow& row) {
@@ -211,14 +380,11 @@ bool IsCombinationRow(const banks::QuestionRow& row) {
 
 Ending QuestionEnding(std::string_view question) {
   if (question.empty()) return Ending::kOther;
-  const char last = question.back();
+  const char32_t last = Units(question).back().cp;
   if (last == ':') return Ending::kColon;
   if (last == '?') return Ending::kQuestionMark;
   if (last == '.') return Ending::kFullStop;
-  if ((last >= 'a' && last <= 'z') || (last >= 'A' && last <= 'Z') ||
-      (last >= '0' && last <= '9')) {
-    return Ending::kWord;
-  }
+  if (IsLetter(last) || (last >= '0' && last <= '9')) return Ending::kWord;
   return Ending::kOther;
 }
 
@@ -240,7 +406,16 @@ bool HasWord(std::string_view text, std::string_view word) {
 
 }  // namespace
 
-bool AsksFollowingFalseOrNot(std::string_view question) {
+bool AsksFollowingFalseOrNot(std::string_view question, Edition edition) {
+  if (edition == kFrench) {
+    for (const std::string& word : LowerWords(question)) {
+      for (std::string_view asking :
+           {"suivant", "suivante", "suivants", "suivantes", "faux", "fausse", "fausses"}) {
+        if (word == asking) return true;
+      }
+    }
+    return HasWord(question, "PAS");
+  }
   const std::string lower = AsciiLower(question);
   return HasWord(lower, "following") || HasWord(lower, "false") || HasWord(question, "NOT");
 }
@@ -265,12 +440,12 @@ bool HasSpecial(std::string_view text) {
 }
 
 bool StartsLowerCase(std::string_view text) {
-  return !text.empty() && text[0] >= 'a' && text[0] <= 'z';
+  return !text.empty() && IsLowerLetter(Units(text).front().cp);
 }
 
 }  // namespace
 
-Figures Measure(std::span<const banks::QuestionRow> rows) {
+Figures Measure(std::span<const banks::QuestionRow> rows, Edition edition) {
   Figures f;
   f.rows = static_cast<int>(rows.size());
   for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -282,8 +457,8 @@ Figures Measure(std::span<const banks::QuestionRow> rows) {
     if (row.flag == "1") ++f.flag1;
     if (row.flag == "0") ++f.flag0;
 
-    const bool crossref = IsCrossRefRow(row);
-    const bool keyed = IsKeyedToCrossRef(row);
+    const bool crossref = IsCrossRefRow(row, edition);
+    const bool keyed = IsKeyedToCrossRef(row, edition);
     if (crossref) ++f.crossref_rows;
     if (keyed) ++f.crossref_keyed;
     if (IsCombinationRow(row)) ++f.combination_rows;
@@ -302,7 +477,7 @@ Figures Measure(std::span<const banks::QuestionRow> rows) {
     if (gaps.size() >= 2) {
       for (int n = 1; n <= 4; ++n) {
         const std::string_view answer = row.Answer(n);
-        if (IsCrossRefAnswer(answer)) {
+        if (IsCrossRefAnswer(answer, edition)) {
           ++f.multi_gap_answers_crossref;
         } else if (answer.find("; ") != std::string_view::npos) {
           ++f.multi_gap_answers_semicolon;
@@ -356,8 +531,8 @@ Figures Measure(std::span<const banks::QuestionRow> rows) {
       }
       if (alen == f.longest_answer) f.longest_answer_at.push_back({row_index, n});
       CountSpecials(answer, f.specials_in_answers);
-      if (HasCrossRefPhrase(answer)) ++f.phrase_answers;
-      if (HasLetterRef(answer)) ++f.letter_answers;
+      if (HasCrossRefPhrase(answer, edition)) ++f.phrase_answers;
+      if (HasLetterRef(answer, edition)) ++f.letter_answers;
       if (ending == Ending::kColon) {
         ++f.colon_answers;
         if (StartsLowerCase(answer)) ++f.colon_answers_lower;
@@ -379,7 +554,7 @@ Figures Measure(std::span<const banks::QuestionRow> rows) {
     if (keyed) {
       ++f.keyed_rows;
       if (flag0) ++f.keyed_flag0;
-    } else if (AsksFollowingFalseOrNot(row.question)) {
+    } else if (AsksFollowingFalseOrNot(row.question, edition)) {
       ++f.asking_rows;
       if (flag0) ++f.asking_flag0;
     } else {
@@ -393,9 +568,9 @@ Figures Measure(std::span<const banks::QuestionRow> rows) {
 std::vector<std::string> LowerWords(std::string_view text) {
   std::vector<std::string> words;
   std::string word;
-  for (char c : text) {
-    if (IsAsciiLetter(c)) {
-      word += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  for (const Unit& unit : Units(text)) {
+    if (IsLetter(unit.cp) && !(unit.size == 1 && unit.cp >= 0x80)) {
+      AppendUtf8(word, LowerOf(unit.cp));
     } else if (!word.empty()) {
       words.push_back(std::move(word));
       word.clear();
@@ -405,7 +580,40 @@ std::vector<std::string> LowerWords(std::string_view text) {
   return words;
 }
 
-bool IsCommonWord(std::string_view word) {
+namespace {
+
+// French words too common to give an answer away: articles, pronouns,
+// prepositions, conjunctions, the common verbs and adverbs, and the words of
+// the questions' own frame (suivant, vrai, faux, énoncé, réponse...).
+bool IsCommonFrenchWord(std::string_view word) {
+  static const std::unordered_set<std::string_view> kCommon = {
+      "ainsi",     "alors",     "après",          "assez",       "aucun",        "aucune",
+      "aussi",     "autre",     "autres",         "avant",       "avec",         "avoir",
+      "beaucoup",  "bien",      "ceci",           "cela",        "celle",        "celles",
+      "celui",     "cette",     "ceux",           "chaque",      "comme",        "comment",
+      "contre",    "dans",      "depuis",         "dessous",     "dessus",       "deux",
+      "doit",      "doivent",   "donc",           "dont",        "elle",         "elles",
+      "encore",    "entre",     "était",          "étaient",     "être",         "fait",
+      "faire",     "font",      "laquelle",       "lequel",      "lesquelles",   "lesquels",
+      "leur",      "leurs",     "lors",           "lorsqu",      "lorsque",      "mais",
+      "même",      "mêmes",     "moins",          "notre",       "nous",         "parce",
+      "parmi",     "pendant",   "peut",           "peuvent",     "plus",         "plusieurs",
+      "pour",      "pourquoi",  "puis",           "puisque",     "quand",        "quel",
+      "quelle",    "quelles",   "quels",          "quelque",     "quelques",     "sans",
+      "selon",     "sera",      "sont",           "sous",        "suivant",      "suivante",
+      "suivantes", "suivants",  "tant",           "toujours",    "tous",         "tout",
+      "toute",     "toutes",    "très",           "trop",        "vers",         "votre",
+      "vous",      "vrai",      "vraie",          "faux",        "fausse",       "meilleur",
+      "meilleure", "décrit",    "énoncé",         "réponse",     "réponses",     "appelle",
+      "appelé",    "appelée",   "habituellement", "normalement", "généralement", "probablement",
+      "ayant",     "cependant", "ceux",           "jusqu"};
+  return kCommon.contains(word);
+}
+
+}  // namespace
+
+bool IsCommonWord(std::string_view word, Edition edition) {
+  if (edition == kFrench) return IsCommonFrenchWord(word);
   static const std::unordered_set<std::string_view> kCommon = {
       "about",     "above",     "after",     "again",   "also",     "although", "because", "been",
       "before",    "being",     "below",     "between", "both",     "but",      "called",  "could",
@@ -429,10 +637,14 @@ int LongestAnswerLength(const banks::QuestionRow& row) {
 
 }  // namespace
 
-int EchoedQuestionWords(std::string_view question, std::string_view answer) {
+double LengthAllowance(Edition edition) { return edition == kFrench ? 1.25 : 1.0; }
+
+int EchoedQuestionWords(std::string_view question, std::string_view answer, Edition edition) {
   std::set<std::string> distinctive;
   for (std::string& word : LowerWords(question)) {
-    if (word.size() >= 4 && !IsCommonWord(word)) distinctive.insert(std::move(word));
+    if (CodePointLength(word) >= 4 && !IsCommonWord(word, edition)) {
+      distinctive.insert(std::move(word));
+    }
   }
   std::set<std::string> echoed;
   for (std::string& word : LowerWords(answer)) {
@@ -441,14 +653,21 @@ int EchoedQuestionWords(std::string_view question, std::string_view answer) {
   return static_cast<int>(echoed.size());
 }
 
-bool HasAbsoluteWord(std::string_view answer) {
+bool HasAbsoluteWord(std::string_view answer, Edition edition) {
   for (const std::string& word : LowerWords(answer)) {
-    if (word == "always" || word == "never" || word == "only") return true;
+    if (edition == kFrench) {
+      if (word == "toujours" || word == "jamais" || word == "seulement" || word == "uniquement") {
+        return true;
+      }
+    } else if (word == "always" || word == "never" || word == "only") {
+      return true;
+    }
   }
   return false;
 }
 
-AnswerCues MeasureCues(std::span<const banks::QuestionRow> rows) {
+AnswerCues MeasureCues(std::span<const banks::QuestionRow> rows, Edition edition) {
+  const double long_answer = 150.0 * LengthAllowance(edition);
   AnswerCues cues;
   cues.rows = static_cast<int>(rows.size());
   for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -463,15 +682,15 @@ AnswerCues MeasureCues(std::span<const banks::QuestionRow> rows) {
     for (int n = 1; n <= 4; ++n) {
       const int length = CodePointLength(row.Answer(n));
       if (length == longest) ++longest_count;
-      if (length > 150) {
+      if (length > long_answer) {
         ++cues.answers_over_150;
         if (n == key) ++cues.keys_over_150;
       }
-      if (HasAbsoluteWord(row.Answer(n))) {
+      if (HasAbsoluteWord(row.Answer(n), edition)) {
         ++cues.absolute_answers;
         if (n == key) ++cues.absolute_keys;
       }
-      const int echo = EchoedQuestionWords(row.question, row.Answer(n));
+      const int echo = EchoedQuestionWords(row.question, row.Answer(n), edition);
       if (n == key) {
         key_echo = echo;
       } else {
@@ -499,7 +718,76 @@ AnswerCues MeasureCues(std::span<const banks::QuestionRow> rows) {
   return cues;
 }
 
-std::vector<std::string> NumbersIn(std::string_view text) {
+namespace {
+
+bool IsDigitAt(std::string_view text, std::size_t i) {
+  return i < text.size() && text[i] >= '0' && text[i] <= '9';
+}
+
+constexpr std::string_view kNoBreakSpaceText = "\u00A0";
+
+// The French numbers of `text`: each as written and in the common form.
+std::vector<std::pair<std::string, std::string>> FrenchNumbers(std::string_view text) {
+  std::vector<std::pair<std::string, std::string>> numbers;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (!IsDigitAt(text, i)) {
+      ++i;
+      continue;
+    }
+    const std::size_t begin = i;
+    std::string number;
+    bool decimal = false;
+    while (i < text.size()) {
+      if (IsDigitAt(text, i)) {
+        number += text[i++];
+      } else if (text[i] == ',' && !decimal && IsDigitAt(text, i + 1)) {
+        number += '.';
+        decimal = true;
+        ++i;
+      } else if (!decimal && text.substr(i).starts_with(kNoBreakSpaceText) &&
+                 IsDigitAt(text, i + 2) && IsDigitAt(text, i + 3) && IsDigitAt(text, i + 4) &&
+                 !IsDigitAt(text, i + 5)) {
+        i += kNoBreakSpaceText.size();  // a thousands space is dropped
+      } else {
+        break;
+      }
+    }
+    numbers.push_back({std::string(text.substr(begin, i - begin)), std::move(number)});
+  }
+  return numbers;
+}
+
+}  // namespace
+
+std::vector<std::string> NumberTexts(std::string_view text, Edition edition) {
+  std::vector<std::string> out;
+  if (edition == kFrench) {
+    for (auto& [written, number] : FrenchNumbers(text)) out.push_back(std::move(written));
+    return out;
+  }
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (!IsDigitAt(text, i)) {
+      ++i;
+      continue;
+    }
+    const std::size_t begin = i;
+    while (IsDigitAt(text, i) ||
+           (i < text.size() && (text[i] == '.' || text[i] == ',') && IsDigitAt(text, i + 1))) {
+      ++i;
+    }
+    out.push_back(std::string(text.substr(begin, i - begin)));
+  }
+  return out;
+}
+
+std::vector<std::string> NumbersIn(std::string_view text, Edition edition) {
+  if (edition == kFrench) {
+    std::vector<std::string> out;
+    for (auto& [written, number] : FrenchNumbers(text)) out.push_back(std::move(number));
+    return out;
+  }
   std::vector<std::string> numbers;
   auto is_digit = [&](std::size_t i) {
     return i < text.size() && text[i] >= '0' && text[i] <= '9';
@@ -526,10 +814,11 @@ std::vector<std::string> NumbersIn(std::string_view text) {
   return numbers;
 }
 
-std::vector<std::string> MissingNumbers(std::string_view from, std::string_view text) {
-  const std::vector<std::string> stated = NumbersIn(text);
+std::vector<std::string> MissingNumbers(std::string_view from, std::string_view text,
+                                        Edition edition) {
+  const std::vector<std::string> stated = NumbersIn(text, edition);
   std::vector<std::string> missing;
-  for (const std::string& number : NumbersIn(from)) {
+  for (const std::string& number : NumbersIn(from, edition)) {
     if (std::find(stated.begin(), stated.end(), number) == stated.end()) {
       missing.push_back(number);
     }
@@ -537,9 +826,12 @@ std::vector<std::string> MissingNumbers(std::string_view from, std::string_view 
   return missing;
 }
 
-int SentenceCount(std::string_view text) { return 1 + CountOf(text, ".  ") + CountOf(text, "?  "); }
+int SentenceCount(std::string_view text, Edition edition) {
+  return 1 + CountOf(text, ".  ") + CountOf(text, "?  ") +
+         (edition == kFrench ? CountOf(text, "!  ") : 0);
+}
 
-std::vector<std::string> TextStyleFaults(std::string_view text) {
+std::vector<std::string> TextStyleFaults(std::string_view text, Edition edition) {
   std::vector<std::string> faults;
   const auto decoded = DecodeUtf8(text);
   if (!decoded) {
@@ -547,24 +839,29 @@ std::vector<std::string> TextStyleFaults(std::string_view text) {
     return faults;
   }
   for (char32_t cp : *decoded) {
-    if (!IsAllowedCodePoint(cp)) {
+    // A French ASCII apostrophe is reported below, with what to write instead.
+    if (!IsAllowedCodePoint(cp, edition) && !(edition == kFrench && cp == '\'')) {
       faults.push_back("character " + CodePointName(cp) + " is not one the cells use");
     }
   }
   if (!text.empty() && (text.front() == ' ' || text.back() == ' ')) {
     faults.push_back("leading or trailing space");
+  } else if (edition == kFrench &&
+             (text.starts_with(kNoBreakSpaceText) || text.ends_with(kNoBreakSpaceText))) {
+    faults.push_back("leading or trailing space");
   }
   if (text.find("   ") != std::string_view::npos) faults.push_back("three spaces in a row");
-  if (!SingleSpacedSentenceBreaks(text).empty()) {
+  if (!SingleSpacedSentenceBreaks(text, edition).empty()) {
     faults.push_back("a sentence break with one space");
   }
-  if (!MisplacedApostrophes(text).empty()) {
-    faults.push_back("an ASCII apostrophe that is no foot mark (write ’)");
+  if (!MisplacedApostrophes(text, edition).empty()) {
+    faults.push_back(edition == kFrench ? "an ASCII apostrophe (write ’)"
+                                        : "an ASCII apostrophe that is no foot mark (write ’)");
   }
   return faults;
 }
 
-std::vector<std::string> ExplanationFaults(const banks::QuestionRow& row) {
+std::vector<std::string> ExplanationFaults(const banks::QuestionRow& row, Edition edition) {
   std::vector<std::string> faults;
   const std::string_view text = row.explanation;
   if (text.empty()) {
@@ -572,15 +869,17 @@ std::vector<std::string> ExplanationFaults(const banks::QuestionRow& row) {
     return faults;
   }
   const int length = CodePointLength(text);
-  if (length < 40 || length > 300) {
-    faults.push_back(std::to_string(length) + " characters, outside 40 to 300");
+  const int longest = static_cast<int>(300 * LengthAllowance(edition));
+  if (length < 40 || length > longest) {
+    faults.push_back(std::to_string(length) + " characters, outside 40 to " +
+                     std::to_string(longest));
   }
-  for (std::string& fault : TextStyleFaults(text)) faults.push_back(std::move(fault));
-  const int sentences = SentenceCount(text);
+  for (std::string& fault : TextStyleFaults(text, edition)) faults.push_back(std::move(fault));
+  const int sentences = SentenceCount(text, edition);
   if (sentences > 3) faults.push_back(std::to_string(sentences) + " sentences, over 3");
   const int key = KeyNumber(row);
   if (key != 0) {
-    for (const std::string& number : MissingNumbers(row.Answer(key), text)) {
+    for (const std::string& number : MissingNumbers(row.Answer(key), text, edition)) {
       faults.push_back("does not state the keyed number " + number);
     }
   }

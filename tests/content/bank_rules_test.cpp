@@ -1,9 +1,12 @@
-// The content check over the question banks: the rules every row obeys, the
-// sample rows, each bank's exact figures, and the whole-database figures that
-// the three banks together are steered to.
+// The content check over the question banks: the rules every row obeys, in
+// both editions, and, for the English tables, the sample rows, each bank's
+// exact figures and the whole-database figures that the three banks together
+// are steered to (the French tables are held to those row by row, in
+// edition_twins_test.cpp).
 //
 // Every fault names the bank, the row and the column.  Run one bank with
-// --gtest_filter='*/Met' (or Nav, Gen); BankFigures.Report prints the figures.
+// --gtest_filter='*/Met' (or Nav, Gen, FrMet...); BankFigures.Report prints
+// the figures.
 
 #include <gtest/gtest.h>
 
@@ -36,7 +39,9 @@ using RowSpan = std::span<const QuestionRow>;
 
 // ---- The banks -----------------------------------------------------------
 
+using banks::Edition;
 using topic_banks::BankParamName;
+using topic_banks::kEnglishBanks;
 using topic_banks::kTopicBanks;
 using topic_banks::TopicBank;
 
@@ -104,12 +109,14 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 class BankRules : public testing::TestWithParam<TopicBank> {
  protected:
   RowSpan Rows() const { return GetParam().rows(); }
+  Edition Language() const { return GetParam().edition; }
   Faults NewFaults() const { return Faults(GetParam().name); }
 };
 
-// The two answers that end with one space on purpose.
-bool MustEndWithOneSpace(std::string_view bank, int row, int column) {
-  return bank == "Gen" &&
+// The two answers of the English table that end with one space on purpose;
+// no French cell ends with one.
+bool MustEndWithOneSpace(const TopicBank& bank, int row, int column) {
+  return bank.edition == Edition::kEnglish && bank.topic == banks::Topic::kGen &&
          ((row == 75 && column == banks::kAnswer2) || (row == 85 && column == banks::kAnswer3));
 }
 
@@ -132,7 +139,7 @@ TEST_P(BankRules, CellTextsAreCleanAndUseOnlyAllowedCharacters) {
       if (const std::size_t at = cell.find("   "); at != std::string_view::npos) {
         faults.Add(row, c, "three spaces in a row at " + Around(cell, at));
       }
-      if (MustEndWithOneSpace(GetParam().name, row, c)) {
+      if (MustEndWithOneSpace(GetParam(), row, c)) {
         if (cell.back() != ' ' || cell.ends_with("  ")) {
           faults.Add(row, c, "must end with exactly one space: " + Quoted(cell));
         }
@@ -147,7 +154,7 @@ TEST_P(BankRules, CellTextsAreCleanAndUseOnlyAllowedCharacters) {
       for (char32_t cp : *decoded) {
         if (cp < 0x20 || cp == 0x7F) {
           faults.Add(row, c, "control character " + bank_figures::CodePointName(cp));
-        } else if (!bank_figures::IsAllowedCodePoint(cp)) {
+        } else if (!bank_figures::IsAllowedCodePoint(cp, Language())) {
           std::string shown;
           if (cp < 0x80) {
             shown = std::string("'") + static_cast<char>(cp) + "' ";
@@ -207,9 +214,12 @@ TEST_P(BankRules, AsciiApostropheOnlyAfterADigit) {
   for (std::size_t r = 0; r < rows.size(); ++r) {
     for (int c = 0; c < banks::kRowWidth; ++c) {
       const std::string_view cell = rows[r].Cell(c);
-      for (std::size_t at : bank_figures::MisplacedApostrophes(cell)) {
-        faults.Add(static_cast<int>(r), c,
-                   "ASCII apostrophe not after a digit (use ’ U+2019) at " + Around(cell, at));
+      for (std::size_t at : bank_figures::MisplacedApostrophes(cell, Language())) {
+        faults.Add(
+            static_cast<int>(r), c,
+            std::string(Language() == Edition::kFrench ? "ASCII apostrophe"
+                                                       : "ASCII apostrophe not after a digit") +
+                " (use ’ U+2019) at " + Around(cell, at));
       }
     }
   }
@@ -222,7 +232,7 @@ TEST_P(BankRules, SentencesAreSeparatedByTwoSpaces) {
   for (std::size_t r = 0; r < rows.size(); ++r) {
     for (int c = 0; c < banks::kRowWidth; ++c) {
       const std::string_view cell = rows[r].Cell(c);
-      for (std::size_t at : bank_figures::SingleSpacedSentenceBreaks(cell)) {
+      for (std::size_t at : bank_figures::SingleSpacedSentenceBreaks(cell, Language())) {
         faults.Add(static_cast<int>(r), c,
                    std::string("one space after \"") + cell[at] +
                        "\" before a capital (two spaces between sentences) at " + Around(cell, at));
@@ -257,7 +267,7 @@ TEST_P(BankRules, GapsAreWellFormedAndAnswersFillEveryGap) {
     if (gaps == 2 || gaps == 3) {
       for (int a = 1; a <= 4; ++a) {
         const std::string_view answer = row.Answer(a);
-        if (bank_figures::IsCrossRefAnswer(answer)) continue;
+        if (bank_figures::IsCrossRefAnswer(answer, Language())) continue;
         if (bank_figures::SeparatorCount(answer) < gaps - 1) {
           faults.Add(ri, a,
                      "the question has " + std::to_string(gaps) +
@@ -276,23 +286,40 @@ TEST_P(BankRules, CrossReferencesStandOnlyWhereAllowed) {
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const QuestionRow& row = rows[r];
     const int ri = static_cast<int>(r);
+    const bool french = Language() == Edition::kFrench;
     for (int c = banks::kQuestion; c <= banks::kAnswer3; ++c) {
-      if (bank_figures::HasCrossRefPhrase(row.Cell(c))) {
+      if (bank_figures::HasCrossRefPhrase(row.Cell(c), Language())) {
         faults.Add(ri, c,
-                   "\"of the above\"/\"a combination of all of these\" stands "
-                   "only in answer 4: " +
-                       Quoted(row.Cell(c)));
+                   std::string(french ? "« ces réponses »"
+                                      : "\"of the above\"/\"a combination of all of these\"") +
+                       " stands only in answer 4: " + Quoted(row.Cell(c)));
       }
     }
     for (int c = banks::kQuestion; c <= banks::kAnswer2; ++c) {
-      if (bank_figures::HasLetterRef(row.Cell(c))) {
+      if (bank_figures::HasLetterRef(row.Cell(c), Language())) {
         faults.Add(ri, c,
-                   "\"(a)\"/\"(b)\"/\"(c)\" stand only in answers 3 and 4: " + Quoted(row.Cell(c)));
+                   std::string(french ? "\"a)\"/\"b)\"/\"c)\"" : "\"(a)\"/\"(b)\"/\"(c)\"") +
+                       " stand only in answers 3 and 4: " + Quoted(row.Cell(c)));
       }
     }
-    if (row.answer3.find("(c)") != std::string_view::npos) {
+    if (bank_figures::LettersNamed(row.answer3, Language()).find('c') != std::string::npos) {
       faults.Add(ri, banks::kAnswer3,
-                 "answer 3 cannot name \"(c)\", itself: " + Quoted(row.answer3));
+                 std::string("answer 3 cannot name ") + (french ? "\"c)\"" : "\"(c)\"") +
+                     ", itself: " + Quoted(row.answer3));
+    }
+    if (french) {
+      for (int c = banks::kAnswer1; c <= banks::kAnswer4; ++c) {
+        if (bank_figures::IsCrossRefAnswer(row.Cell(c), Language()) &&
+            bank_figures::CrossRefKind(row.Cell(c), Language()) ==
+                bank_figures::CrossRef::kNotCrossRef) {
+          faults.Add(ri, c,
+                     "speaks of « ces réponses » in none of the edition’s forms (« toutes ces "
+                     "réponses », « aucune de ces réponses », « n’importe laquelle de ces "
+                     "réponses », « l’une ou l’autre de ces réponses », « une combinaison de "
+                     "toutes ces réponses »): " +
+                         Quoted(row.Cell(c)));
+        }
+      }
     }
   }
   EXPECT_TRUE(faults.None()) << faults.Text();
@@ -311,13 +338,15 @@ TEST_P(BankRules, NoRowIsFiller) {
 
 INSTANTIATE_TEST_SUITE_P(TopicBanks, BankRules, testing::ValuesIn(kTopicBanks), BankParamName);
 
-// No question text repeats, within a bank or across the three banks.
+// No question text repeats, within a bank or across the three banks of an
+// edition.
 TEST(BankRules, QuestionTextsAreUnique) {
-  std::map<std::string_view, std::vector<std::string>> places;
+  std::map<std::pair<Edition, std::string_view>, std::vector<std::string>> places;
   for (const TopicBank& bank : kTopicBanks) {
     const RowSpan rows = bank.rows();
     for (std::size_t r = 0; r < rows.size(); ++r) {
-      places[rows[r].question].push_back(std::string(bank.name) + " row " + std::to_string(r));
+      places[{bank.edition, rows[r].question}].push_back(std::string(bank.name) + " row " +
+                                                         std::to_string(r));
     }
   }
   std::ostringstream faults;
@@ -327,7 +356,7 @@ TEST(BankRules, QuestionTextsAreUnique) {
     ++repeated;
     faults << "  question repeated at";
     for (const std::string& place : where) faults << " [" << place << "]";
-    faults << ": " << Quoted(question) << "\n";
+    faults << ": " << Quoted(question.second) << "\n";
   }
   EXPECT_EQ(repeated, 0) << faults.str();
 }
@@ -522,7 +551,9 @@ TEST_P(BankFigures, MatchTheirExactTargets) {
   EXPECT_TRUE(mismatches.empty()) << GetParam().name << " figures that differ:\n" << mismatches;
 }
 
-INSTANTIATE_TEST_SUITE_P(TopicBanks, BankFigures, testing::ValuesIn(kTopicBanks), BankParamName);
+// The exact figures are the English tables' own; a French table keeps them
+// row by row (edition_twins_test.cpp).
+INSTANTIATE_TEST_SUITE_P(TopicBanks, BankFigures, testing::ValuesIn(kEnglishBanks), BankParamName);
 
 // The rows of a built bank, read back through the grid and its teaching text.
 std::vector<QuestionRow> RowsOf(const banks::QuestionBank& bank) {
@@ -574,7 +605,7 @@ TEST(BankFigures, LongestTextsStandWhereExpected) {
   std::vector<std::pair<const char*, bank_figures::Place>> answer_at;
   std::string question_places;
   std::string answer_places;
-  for (const TopicBank& bank : kTopicBanks) {
+  for (const TopicBank& bank : kEnglishBanks) {
     const Figures f = bank_figures::Measure(bank.rows());
     if (f.longest_question > longest_question) {
       longest_question = f.longest_question;
@@ -663,7 +694,7 @@ Figures SumOf(const std::vector<Figures>& banks) {
 
 std::vector<Figures> MeasureTopicBanks() {
   std::vector<Figures> out;
-  for (const TopicBank& bank : kTopicBanks) {
+  for (const TopicBank& bank : kEnglishBanks) {
     out.push_back(bank_figures::Measure(bank.rows()));
   }
   return out;
@@ -683,7 +714,7 @@ std::string SpecialLabel(std::size_t i) {
 std::vector<WholeFigure> WholeDatabaseFigures() {
   const Figures s = SumOf(MeasureTopicBanks());
   std::vector<RowSpan> spans;
-  for (const TopicBank& bank : kTopicBanks) spans.push_back(bank.rows());
+  for (const TopicBank& bank : kEnglishBanks) spans.push_back(bank.rows());
   const bank_figures::DistinctTexts distinct = bank_figures::MeasureDistinct(spans);
 
   std::vector<WholeFigure> w = {
@@ -768,7 +799,7 @@ std::string Ratio(int part, int whole) {
 void PrintPerBankFigures(std::ostream& out, const std::vector<Figures>& banks, const Figures& all) {
   out << "\nPer-bank figures, exact (measured/target, * = differs)\n";
   out << Pad("figure", 26);
-  for (const TopicBank& bank : kTopicBanks) out << RightPad(bank.name, 13);
+  for (const TopicBank& bank : kEnglishBanks) out << RightPad(bank.name, 13);
   out << RightPad("All", 13) << "\n";
   std::vector<std::vector<FigureLine>> columns;
   for (std::size_t b = 0; b < banks.size(); ++b) {
@@ -878,7 +909,7 @@ void PrintHelperFigures(std::ostream& out, const std::vector<Figures>& banks, co
 
   out << "\nHelper figures per bank (the sum is steered to the target)\n";
   out << Pad("figure", 30);
-  for (const TopicBank& bank : kTopicBanks) out << RightPad(bank.name, 9);
+  for (const TopicBank& bank : kEnglishBanks) out << RightPad(bank.name, 9);
   out << RightPad("sum", 10) << RightPad("target", 10) << "\n";
   for (const Line& line : lines) {
     out << Pad(line.name, 30);

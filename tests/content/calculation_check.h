@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "banks/edition.h"
 #include "banks/question_row.h"
 
 namespace calculation_check {
@@ -20,9 +21,22 @@ std::string RowText(const banks::QuestionRow& row);
 // each of `givens`, the key is one of "1".."4", the answer it names equals
 // `expected`, and no other answer does.  Every failure names the bank and the
 // row.  The row's explanation shows the working: it states every number of
-// `expected` and at least one number of the givens.  Returns the key as 1..4, or 0 when the row is
-// missing or its key is not a single digit 1..4 (a failure is recorded either way).
+// `expected` and at least one number of the givens, read in the notation of
+// `edition`.  Returns the key as 1..4, or 0 when the row is missing or its
+// key is not a single digit 1..4 (a failure is recorded either way).
 int ExpectCalculationRow(std::string_view bank, std::span<const banks::QuestionRow> rows, int row,
-                         const std::vector<std::string_view>& givens, std::string_view expected);
+                         const std::vector<std::string_view>& givens, std::string_view expected,
+                         banks::Edition edition = banks::Edition::kEnglish);
+
+// The value of the first number that `text` writes, in the notation of
+// `edition` ("2,5" and "1 500" in French); a failure and 0 when it writes
+// none.  The French calculations are worked out from the French text's own
+// numbers with it.
+double NumberIn(std::string_view text, banks::Edition edition);
+
+// `value` rounded to `places` decimals in French notation: the decimal comma,
+// and groups of thousands after a no-break space from 1 000 on ("4 000",
+// "29,92").
+std::string FrenchNumber(double value, int places = 0);
 
 }  // namespace calculation_check

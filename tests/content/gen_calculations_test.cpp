@@ -9,11 +9,13 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "bank_figures.h"
+#include "banks/edition.h"
 #include "banks/topic_rows.h"
 #include "calculation_check.h"
 
@@ -219,6 +221,116 @@ TEST(GenCalculation, WrongAnswersAreFurtherFromTheResult) {
       const std::optional<double> value = LeadingNumber(answer);
       ASSERT_TRUE(value.has_value()) << "answer " << n << ": " << answer;
       EXPECT_GT(std::abs(*value - c.result), keyed_error)
+          << "answer " << n << " is as near as the key: " << answer;
+    }
+  }
+}
+
+// ---- The French table ------------------------------------------------------
+
+constexpr banks::Edition kFrench = banks::Edition::kFrench;
+
+bool FrenchGenIsWritten() { return banks::InEditionLanguage(kFrench, banks::Topic::kGen); }
+
+// A French text written with "~" for the no-break space.
+std::string Fr(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '~') {
+      out += "\u00A0";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+struct FrenchCase {
+  int row;
+  std::vector<std::string> givens;  // as the French question writes them, "~" for U+00A0
+  // The result worked out from the givens: their texts, and the numbers that
+  // each writes.
+  double (*result)(const std::vector<std::string>& texts,
+                   const std::vector<std::vector<double>>& numbers);
+  bool closest;           // the question asks for the answer closest to the result
+  std::string_view unit;  // after the number and its no-break space
+};
+
+// The same rules as the English rows: 1 000 pi per inch of mercury below
+// 29,92 po Hg; the stall speed times the square root of the load factor; half
+// the gust factor added to the approach speed.
+const FrenchCase kFrenchCases[] = {
+    {3,
+     {"1~250~pi ASL", "30,22~po~Hg", "1~000~pi par pouce de mercure"},
+     [](const std::vector<std::string>&, const std::vector<std::vector<double>>& n) {
+       return n[0][0] + (29.92 - n[1][0]) * n[2][0];
+     },
+     false,
+     "pi"},
+    {27,
+     {"55~kt", "60° d’inclinaison"},
+     [](const std::vector<std::string>&, const std::vector<std::vector<double>>& n) {
+       return StallSpeedInTurn(n[0][0], n[1][0]);
+     },
+     true,
+     "kt"},
+    {143,
+     {"1~200~pi ASL", "29,62~po Hg", "1~000~pi par pouce de mercure", "altitude-pression"},
+     [](const std::vector<std::string>&, const std::vector<std::vector<double>>& n) {
+       return n[0][0] + (29.92 - n[1][0]) * n[2][0];
+     },
+     false,
+     "pi"},
+    // The wind group is a code: its steady speed and gust are read from it.
+    {174,
+     {"65~KIAS", "27015G25KT", "la moitié du facteur de rafale"},
+     [](const std::vector<std::string>& texts, const std::vector<std::vector<double>>& n) {
+       const std::optional<WindGroup> wind = ParseWindGroup(texts[1]);
+       EXPECT_TRUE(wind.has_value()) << texts[1];
+       return wind ? GustCorrectedApproachKnots(n[0][0], *wind) : 0.0;
+     },
+     false,
+     "KIAS"},
+};
+
+std::vector<std::vector<double>> NumbersOf(const std::vector<std::string>& givens) {
+  std::vector<std::vector<double>> numbers;
+  for (const std::string& given : givens) {
+    std::vector<double> values;
+    for (const std::string& number : bank_figures::NumbersIn(given, kFrench)) {
+      values.push_back(std::stod(number));
+    }
+    numbers.push_back(std::move(values));
+  }
+  return numbers;
+}
+
+TEST(FrGenCalculation, KeyNamesTheResultWorkedOutFromTheFrenchNumbers) {
+  if (!FrenchGenIsWritten()) GTEST_SKIP() << "the French edition carries the English Gen table";
+  const std::span<const banks::QuestionRow> rows = banks::TopicRows(kFrench, banks::Topic::kGen);
+  for (const FrenchCase& c : kFrenchCases) {
+    SCOPED_TRACE("FrGen row " + std::to_string(c.row));
+    std::vector<std::string> givens;
+    for (const std::string& given : c.givens) givens.push_back(Fr(given));
+    const double result = c.result(givens, NumbersOf(givens));
+    const std::string expected =
+        calculation_check::FrenchNumber(std::round(result)) + "\u00A0" + std::string(c.unit);
+    const int key = calculation_check::ExpectCalculationRow(
+        "FrGen", rows, c.row, {givens.begin(), givens.end()}, expected, kFrench);
+    if (key == 0) continue;
+    // Every answer a number in the unit, none as near to the result as the key.
+    const banks::QuestionRow& row = rows[static_cast<std::size_t>(c.row)];
+    const double keyed_error =
+        std::abs(calculation_check::NumberIn(row.Answer(key), kFrench) - result);
+    if (!c.closest) {
+      EXPECT_LT(keyed_error, 1e-6) << "exact result " << result;
+    }
+    for (int n = 1; n <= 4; ++n) {
+      const std::string_view answer = row.Answer(n);
+      EXPECT_TRUE(answer.ends_with("\u00A0" + std::string(c.unit)))
+          << "answer " << n << " is not in " << c.unit << ": " << answer;
+      if (n == key) continue;
+      EXPECT_GT(std::abs(calculation_check::NumberIn(answer, kFrench) - result), keyed_error)
           << "answer " << n << " is as near as the key: " << answer;
     }
   }

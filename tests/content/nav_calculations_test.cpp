@@ -2,7 +2,8 @@
 // numbers in its question: the keyed answer must be the computed result and
 // no other answer may be.  Wind-triangle rows use the trigonometry of the
 // triangle, airspeed rows the ICAO standard atmosphere, and the rule-of-thumb
-// rows the 1-in-60 rule, as the questions state.
+// rows the 1-in-60 rule, as the questions state.  The French table's rows
+// are worked out again from the French text's own numbers, in its notation.
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,10 @@
 #include <vector>
 
 #include "bank_figures.h"
+#include "banks/edition.h"
 #include "banks/topic_rows.h"
 #include "calculation_check.h"
+#include "topic_banks.h"
 
 namespace {
 
@@ -219,9 +222,8 @@ std::vector<CalculationCase> Cases() {
 // The calculation rows of the bank: the single rows, then the flight-computer
 // block.  Row 99 is checked separately because it asks for the nearest of the
 // offered values rather than a rounded result.
-const std::set<int> kCalculationRows = {2,  3,  4,  10,  15,  18,  29,  46, 53, 64,
-                                        84, 88, 89, 90,  91,  92,  93,  94, 95, 96,
-                                        97, 98, 99, 100, 101, 102, 104, 105};
+const std::set<int> kCalculationRows(std::begin(topic_banks::kNavCalculationRows),
+                                     std::end(topic_banks::kNavCalculationRows));
 
 TEST(NavCalculation, KeyedAnswerIsTheComputedResultAndNoOtherIs) {
   for (const CalculationCase& c : Cases()) {
@@ -300,6 +302,270 @@ TEST(NavCalculation, DiversionEstimateIsTheWindTriangleHeading) {
     const double apart = std::fabs(Signed180(LeadingNumber(row.Answer(n)) - (true_heading + 12.0)));
     EXPECT_GT(apart, 8.0) << "answer " << n << " is too close to the estimate";
   }
+}
+
+// ---- The French table ------------------------------------------------------
+
+constexpr banks::Edition kFrench = banks::Edition::kFrench;
+
+bool FrenchNavIsWritten() { return banks::InEditionLanguage(kFrench, banks::Topic::kNav); }
+
+std::span<const QuestionRow> FrenchNav() { return banks::TopicRows(kFrench, banks::Topic::kNav); }
+
+// A French text written with "~" for the no-break space, as the cases below
+// spell the questions' data for readability.
+std::string Fr(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '~') {
+      out += "\u00A0";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// The results as the French answers write them.
+std::string FrenchWhole(double value, std::string_view unit) {
+  return calculation_check::FrenchNumber(RoundTo(value, 0)) + "\u00A0" + std::string(unit);
+}
+
+std::string FrenchFixed(double value, int places, std::string_view unit) {
+  return calculation_check::FrenchNumber(RoundTo(value, places), places) + "\u00A0" +
+         std::string(unit);
+}
+
+std::string FrenchLeftRight(double signed_degrees) {
+  const long whole = std::lround(std::fabs(signed_degrees));
+  return std::to_string(whole) + "° à " + (signed_degrees < 0 ? "gauche" : "droite");
+}
+
+std::string FrenchHoursMinutes(double hours) {
+  const long minutes = std::lround(hours * 60.0);
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%ld\u00A0h\u00A0%02ld\u00A0min", minutes / 60,
+                minutes % 60);
+  return buffer;
+}
+
+// The data of one French question: each given as the question writes it,
+// and the numbers that each given writes, read in French notation.
+class FrenchGivens {
+ public:
+  explicit FrenchGivens(std::vector<std::string> texts) : texts_(std::move(texts)) {
+    for (const std::string& text : texts_) {
+      numbers_.push_back(bank_figures::NumbersIn(text, kFrench));
+    }
+  }
+
+  // Number `n` of given `i`, negative where the given begins with a minus.
+  double operator()(std::size_t i, std::size_t n = 0) const {
+    if (i >= numbers_.size() || n >= numbers_[i].size()) {
+      ADD_FAILURE() << "given " << i << " (" << (i < texts_.size() ? texts_[i] : "?")
+                    << ") has no number " << n;
+      return 0.0;
+    }
+    const double value = std::stod(numbers_[i][n]);
+    return n == 0 && texts_[i].starts_with("-") ? -value : value;
+  }
+
+  // A clock time that given `i` writes as HHMM (1412Z), in minutes.
+  int Clock(std::size_t i) const {
+    if (i >= numbers_.size() || numbers_[i].empty() || numbers_[i][0].size() != 4) {
+      ADD_FAILURE() << "given " << i << " writes no HHMM time";
+      return 0;
+    }
+    return ClockMinutes(numbers_[i][0]);
+  }
+
+  std::vector<std::string_view> Views() const { return {texts_.begin(), texts_.end()}; }
+
+ private:
+  std::vector<std::string> texts_;
+  std::vector<std::vector<std::string>> numbers_;
+};
+
+struct FrenchCase {
+  int row;
+  std::vector<std::string> givens;  // "~" for the no-break space
+  std::string (*expected)(const FrenchGivens& g);
+};
+
+// Each result worked out from the French question's own numbers, by the
+// same rules as the English rows above.
+const FrenchCase kFrenchCases[] = {
+    {2,
+     {"1/250~000", "20~cm", "1~NM pour 1,852~km"},
+     [](const FrenchGivens& g) {
+       return FrenchWhole(g(1) * g(0, 1) / g(0, 0) / 100000.0 / g(2, 1), "NM");
+     }},
+    {3, {"2,7~heures"}, [](const FrenchGivens& g) { return FrenchHoursMinutes(g(0)); }},
+    {4,
+     {"060°M", "052°M", "route inverse"},
+     [](const FrenchGivens& g) { return Magnetic(g(0) + 180.0 - (g(1) - g(0))); }},
+    {10,
+     {"5~degrés à droite", "10~degrés à gauche"},
+     [](const FrenchGivens& g) { return FrenchLeftRight(+(g(1) - g(0))); }},
+    {15,
+     {"97~degrés 30~minutes Ouest", "0700", "15~degrés de longitude par heure"},
+     [](const FrenchGivens& g) {
+       return Zulu(g.Clock(1) + (g(0, 0) + g(0, 1) / 60.0) / g(2) * 60.0);
+     }},
+    {18,
+     {"Après 45~NM", "3~NM à gauche", "60~NM à parcourir", "1 sur 60"},
+     [](const FrenchGivens& g) {
+       return FrenchLeftRight(+(OneInSixty(g(1), g(0)) + OneInSixty(g(1), g(2))));
+     }},
+    {29, {"140°V", "18°E"}, [](const FrenchGivens& g) { return Magnetic(g(0) - g(1)); }},
+    {46,
+     {"6~degrés Est", "80~NM", "1 sur 60"},
+     [](const FrenchGivens& g) { return FrenchWhole(g(0) * g(1) / 60.0, "NM"); }},
+    {53,
+     {"Après 30~NM", "3~NM à gauche", "doublant"},
+     [](const FrenchGivens& g) { return FrenchLeftRight(+2.0 * OneInSixty(g(1), g(0))); }},
+    {64,
+     {"1,23 fois la racine carrée", "6~400~pi", "niveau de la mer"},
+     [](const FrenchGivens& g) { return FrenchWhole(g(0) * std::sqrt(g(1)), "NM"); }},
+    {84,
+     {"7~500~pi ASL", "120~kt", "500~pi/min", "1~500~pi ASL"},
+     [](const FrenchGivens& g) { return FrenchWhole((g(0) - g(3)) / g(2) / 60.0 * g(1), "NM"); }},
+    {88,
+     {"44°00’N", "45°30’N", "1510Z", "1555Z", "1~NM"},
+     [](const FrenchGivens& g) {
+       const double minutes_of_latitude = (g(1, 0) * 60.0 + g(1, 1)) - (g(0, 0) * 60.0 + g(0, 1));
+       return FrenchWhole(minutes_of_latitude * g(4) / ((g.Clock(3) - g.Clock(2)) / 60.0), "kt");
+     }},
+    {89,
+     {"8,4~gal US par heure", "2~h~15~min"},
+     [](const FrenchGivens& g) {
+       return FrenchFixed(g(0) * (g(1, 0) + g(1, 1) / 60.0), 1, "gal US");
+     }},
+    {90,
+     {"36~gal US", "7,5~gal US/h", "105~kt", "45~minutes"},
+     [](const FrenchGivens& g) { return FrenchWhole((g(0) / g(1) - g(3) / 60.0) * g(2), "NM"); }},
+    {91,
+     {"060 degrés", "120~kt", "010 degrés vrais à 25~kt"},
+     [](const FrenchGivens& g) {
+       return FrenchLeftRight(WindCorrectionAngle(g(0), g(1), g(2, 0), g(2, 1)));
+     }},
+    {92,
+     {"270 degrés vrais", "100~kt", "180 degrés vrais à 20~kt"},
+     [](const FrenchGivens& g) {
+       return FrenchLeftRight(DriftAngle(g(0), g(1), g(2, 0), g(2, 1)));
+     }},
+    // With 29,92 po Hg set the altimeter shows pressure altitude.
+    {93,
+     {"29,92~po Hg", "6~500~pi", "-5~°C", "110~kt"},
+     [](const FrenchGivens& g) {
+       return FrenchWhole(g(3) / std::sqrt(DensityRatio(g(1), g(2))), "kt");
+     }},
+    {94,
+     {"1~NM pour 1,852~km", "135~kt"},
+     [](const FrenchGivens& g) { return FrenchWhole(g(1) * g(0, 1), "km/h"); }},
+    {95,
+     {"29,92~po Hg", "8~000~pi", "5~°C", "130~kt"},
+     [](const FrenchGivens& g) {
+       return FrenchWhole(g(3) * std::sqrt(DensityRatio(g(1), g(2))), "kt");
+     }},
+    {96,
+     {"42~gal US", "1~gal US pour 3,785~L"},
+     [](const FrenchGivens& g) { return FrenchWhole(g(0) * g(1, 1), "L"); }},
+    {97,
+     {"«~A~» à 1412Z", "«~B~», 27~NM", "1427Z"},
+     [](const FrenchGivens& g) {
+       return FrenchWhole(g(1) / ((g.Clock(2) - g.Clock(0)) / 60.0), "kt");
+     }},
+    {98,
+     {"150~L", "30~L par heure", "115~kt", "45~minutes"},
+     [](const FrenchGivens& g) { return FrenchWhole((g(0) / g(1) - g(3) / 60.0) * g(2), "NM"); }},
+    {100,
+     {"58~NM", "116~kt", "12~NM avant"},
+     [](const FrenchGivens& g) { return FrenchWhole((g(0) - g(2)) / g(1) * 60.0, "min"); }},
+    {101,
+     {"240~NM", "120~kt", "9~gal US/h", "45~minutes"},
+     [](const FrenchGivens& g) {
+       return FrenchFixed((g(0) / g(1) + g(3) / 60.0) * g(2), 1, "gal US");
+     }},
+    {102,
+     {"2~h~40~min", "23~gal US"},
+     [](const FrenchGivens& g) {
+       return FrenchFixed(g(1) / (g(0, 0) + g(0, 1) / 60.0), 1, "gal US/h");
+     }},
+    {104,
+     {"«~C~» à 1040Z", "84~NM", "112~kt"},
+     [](const FrenchGivens& g) { return Zulu(g.Clock(0) + g(1) / g(2) * 60.0); }},
+    // The groundspeed measured between the two points gives the rest.
+    {105,
+     {"«~D~» à 1305Z", "«~E~», 18~NM", "1317Z", "63~NM au-delà"},
+     [](const FrenchGivens& g) {
+       const double groundspeed = g(1) / ((g.Clock(2) - g.Clock(0)) / 60.0);
+       return Zulu(g.Clock(2) + g(3) / groundspeed * 60.0);
+     }},
+};
+
+TEST(FrNavCalculation, KeyedAnswerIsTheResultWorkedOutFromTheFrenchNumbers) {
+  if (!FrenchNavIsWritten()) GTEST_SKIP() << "the French edition carries the English Nav table";
+  for (const FrenchCase& c : kFrenchCases) {
+    std::vector<std::string> givens;
+    for (const std::string& given : c.givens) givens.push_back(Fr(given));
+    const FrenchGivens g(givens);
+    calculation_check::ExpectCalculationRow("FrNav", FrenchNav(), c.row, g.Views(), c.expected(g),
+                                            kFrench);
+  }
+}
+
+TEST(FrNavCalculation, StatuteToNauticalMilesPicksTheNearestOfferedValue) {
+  if (!FrenchNavIsWritten()) GTEST_SKIP() << "the French edition carries the English Nav table";
+  const QuestionRow& row = FrenchNav()[99];
+  const std::string given = "125 milles terrestres";
+  ASSERT_NE(row.question.find(given), std::string_view::npos) << RowText(row);
+  const double nautical =
+      calculation_check::NumberIn(given, kFrench) * kFeetPerStatuteMile / kFeetPerNauticalMile;
+  int nearest = 0;
+  double best = 1e9;
+  for (int n = 1; n <= 4; ++n) {
+    const double distance =
+        std::fabs(calculation_check::NumberIn(row.Answer(n), kFrench) - nautical);
+    if (distance < best) {
+      best = distance;
+      nearest = n;
+    }
+  }
+  EXPECT_EQ(KeyNumber(row), nearest) << "computed " << nautical << "\n" << RowText(row);
+}
+
+TEST(FrNavCalculation, DiversionEstimateIsTheWindTriangleHeading) {
+  if (!FrenchNavIsWritten()) GTEST_SKIP() << "the French edition carries the English Nav table";
+  std::vector<std::string> givens;
+  for (const char* given : {"110~kt", "095°V", "200 degrés vrais à 25~kt", "12°O"}) {
+    givens.push_back(Fr(given));
+  }
+  const FrenchGivens g(givens);
+  // West variation is added to the true heading.
+  const double true_heading = g(1) + WindCorrectionAngle(g(1), g(0), g(2, 0), g(2, 1));
+  calculation_check::ExpectCalculationRow("FrNav", FrenchNav(), 83, g.Views(),
+                                          Magnetic(true_heading + g(3)), kFrench);
+}
+
+// Every calculation row of the French table is worked out above, and no other.
+TEST(FrNavCalculation, EveryCalculationRowIsChecked) {
+  std::set<int> checked = {99};
+  for (const FrenchCase& c : kFrenchCases) {
+    EXPECT_TRUE(checked.insert(c.row).second) << "row " << c.row << " twice";
+  }
+  EXPECT_EQ(checked, kCalculationRows);
+}
+
+TEST(FrNavCalculation, FrenchResultsAreWrittenAsTheTableWritesThem) {
+  EXPECT_EQ(FrenchHoursMinutes(2.7), "2\u00A0h\u00A042\u00A0min");
+  EXPECT_EQ(FrenchLeftRight(-9.18), "9° à gauche");
+  EXPECT_EQ(FrenchWhole(1234.4, "pi"), "1\u00A0234\u00A0pi");
+  EXPECT_EQ(FrenchFixed(8.625, 1, "gal US/h"), "8,6\u00A0gal US/h");
+  const FrenchGivens g({Fr("-5~°C"), Fr("44°30’N"), Fr("1~h~15~min")});
+  EXPECT_DOUBLE_EQ(g(0), -5.0);
+  EXPECT_DOUBLE_EQ(g(1, 1), 30.0);
+  EXPECT_DOUBLE_EQ(g(2, 1), 15.0);
 }
 
 }  // namespace

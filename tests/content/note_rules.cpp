@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "bank_figures.h"
@@ -33,9 +34,50 @@ bool Holds(const std::vector<std::string>& numbers, const std::string& number) {
   return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
 }
 
+// French pointers: "(a)" or "a)" to "d)" (the letter not just after a letter
+// or digit), or a word that names an answer ("réponse", "choix", "option")
+// followed by the answer's letter or number.
+bool PointsToAnAnswerInFrench(std::string_view note) {
+  const auto decoded = bank_figures::DecodeUtf8(bank_figures::FoldLower(note));
+  if (!decoded) return false;
+  const std::u32string text(decoded->begin(), decoded->end());
+  auto word_char = [](char32_t cp) {
+    return bank_figures::IsLetter(cp) || (cp >= '0' && cp <= '9');
+  };
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] >= 'a' && text[i] <= 'd' && text[i + 1] == ')' &&
+        (i == 0 || !word_char(text[i - 1]))) {
+      return true;
+    }
+  }
+  for (std::u32string_view word : {U"réponse", U"réponses", U"choix", U"option"}) {
+    for (std::size_t at = text.find(word); at != std::u32string::npos;
+         at = text.find(word, at + 1)) {
+      if (at > 0 && word_char(text[at - 1])) continue;
+      std::size_t next = at + word.size();
+      if (next >= text.size() || (text[next] != ' ' && text[next] != 0xA0)) continue;
+      ++next;
+      // The token after the word: one letter or digit, then no more of them.
+      if (next >= text.size() || (next + 1 < text.size() && word_char(text[next + 1]))) continue;
+      const char32_t named = text[next];
+      if ((named >= 'b' && named <= 'd') || (named >= '1' && named <= '4')) return true;
+      if (named != 'a') continue;
+      // "a" is also the verb ("cette réponse a tort"): a pointer only where
+      // the phrase ends with it, or "et"/"ou" joins another letter.
+      const std::u32string_view after = std::u32string_view(text).substr(next + 1);
+      if (after.empty() || after[0] == '.' || after[0] == ',' || after[0] == ';' ||
+          after[0] == ')' || after.starts_with(U" et ") || after.starts_with(U" ou ")) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
-bool PointsToAnAnswer(std::string_view note) {
+bool PointsToAnAnswer(std::string_view note, banks::Edition edition) {
+  if (edition == banks::Edition::kFrench) return PointsToAnAnswerInFrench(note);
   const std::string lower = AsciiLower(note);
   for (const char* pointer : {"(a)", "(b)", "(c)", "(d)"}) {
     if (lower.find(pointer) != std::string::npos) return true;
@@ -50,11 +92,12 @@ bool PointsToAnAnswer(std::string_view note) {
   return false;
 }
 
-bool QuotesTheKey(const banks::QuestionRow& row, int noted, std::string_view note) {
+bool QuotesTheKey(const banks::QuestionRow& row, int noted, std::string_view note,
+                  banks::Edition edition) {
   const int key = bank_figures::KeyNumber(row);
   if (key == 0) return false;
-  const std::string lower_note = AsciiLower(note);
-  const std::string key_text = AsciiLower(WithoutFinalStop(row.Answer(key)));
+  const std::string lower_note = bank_figures::FoldLower(note);
+  const std::string key_text = bank_figures::FoldLower(WithoutFinalStop(row.Answer(key)));
   if (bank_figures::CodePointLength(key_text) >= 8 &&
       lower_note.find(key_text) != std::string::npos) {
     return true;
@@ -70,10 +113,11 @@ bool QuotesTheKey(const banks::QuestionRow& row, int noted, std::string_view not
       return true;
     }
   }
-  const std::vector<std::string> note_numbers = bank_figures::NumbersIn(note);
-  const std::vector<std::string> answer_numbers = bank_figures::NumbersIn(row.Answer(noted));
-  const std::vector<std::string> question_numbers = bank_figures::NumbersIn(row.question);
-  for (const std::string& number : bank_figures::NumbersIn(row.Answer(key))) {
+  const std::vector<std::string> note_numbers = bank_figures::NumbersIn(note, edition);
+  const std::vector<std::string> answer_numbers =
+      bank_figures::NumbersIn(row.Answer(noted), edition);
+  const std::vector<std::string> question_numbers = bank_figures::NumbersIn(row.question, edition);
+  for (const std::string& number : bank_figures::NumbersIn(row.Answer(key), edition)) {
     if (Holds(note_numbers, number) && !Holds(answer_numbers, number) &&
         !Holds(question_numbers, number)) {
       return true;
@@ -82,7 +126,15 @@ bool QuotesTheKey(const banks::QuestionRow& row, int noted, std::string_view not
   return false;
 }
 
-bool LeansOnTheListedAnswers(std::string_view note) {
+bool LeansOnTheListedAnswers(std::string_view note, banks::Edition edition) {
+  if (edition == banks::Edition::kFrench) {
+    const std::string lower = bank_figures::FoldLower(note);
+    for (const char* stock : {"des réponses proposées", "une réponse proposée",
+                              "des réponses de la liste", "une réponse de la liste"}) {
+      if (lower.find(stock) != std::string::npos) return true;
+    }
+    return false;
+  }
   const std::string lower = AsciiLower(note);
   for (const char* stock : {"one of the listed", "one listed"}) {
     if (lower.find(stock) != std::string::npos) return true;
@@ -90,7 +142,7 @@ bool LeansOnTheListedAnswers(std::string_view note) {
   return false;
 }
 
-std::vector<std::string> NoteFaults(const banks::QuestionRow& row) {
+std::vector<std::string> NoteFaults(const banks::QuestionRow& row, banks::Edition edition) {
   std::vector<std::string> faults;
   const int key = bank_figures::KeyNumber(row);
   for (int n = 1; n <= 4; ++n) {
@@ -105,17 +157,22 @@ std::vector<std::string> NoteFaults(const banks::QuestionRow& row) {
       continue;
     }
     const int length = bank_figures::CodePointLength(note);
-    if (length < 15 || length > 200) {
-      faults.push_back(where + std::to_string(length) + " characters, outside 15 to 200");
+    const int longest = static_cast<int>(200 * bank_figures::LengthAllowance(edition));
+    if (length < 15 || length > longest) {
+      faults.push_back(where + std::to_string(length) + " characters, outside 15 to " +
+                       std::to_string(longest));
     }
-    const int sentences = bank_figures::SentenceCount(note);
+    const int sentences = bank_figures::SentenceCount(note, edition);
     if (sentences > 2) faults.push_back(where + std::to_string(sentences) + " sentences, over 2");
-    for (std::string& fault : bank_figures::TextStyleFaults(note)) {
+    for (std::string& fault : bank_figures::TextStyleFaults(note, edition)) {
       faults.push_back(where + std::move(fault));
     }
-    if (PointsToAnAnswer(note)) faults.push_back(where + "points to an answer by its letter");
-    if (QuotesTheKey(row, n, note)) faults.push_back(where + "quotes the key");
-    if (surface_cues::IsNoneOfTheAbove(row.Answer(n)) && LeansOnTheListedAnswers(note)) {
+    if (PointsToAnAnswer(note, edition)) {
+      faults.push_back(where + "points to an answer by its letter");
+    }
+    if (QuotesTheKey(row, n, note, edition)) faults.push_back(where + "quotes the key");
+    if (surface_cues::IsNoneOfTheAbove(row.Answer(n), edition) &&
+        LeansOnTheListedAnswers(note, edition)) {
       faults.push_back(where + "dismisses \"none of the above\" by pointing at the listed answers");
     }
   }

@@ -31,7 +31,12 @@ std::set<std::string> WordSet(std::string_view text) {
 
 }  // namespace
 
-bool IsAllOfTheAbove(std::string_view answer) {
+bool IsAllOfTheAbove(std::string_view answer, banks::Edition edition) {
+  if (edition == banks::Edition::kFrench) {
+    const std::string lower = bank_figures::FoldLower(answer);
+    return lower.find("toutes ces réponses") != std::string::npos ||
+           lower.find("n’importe laquelle de ces réponses") != std::string::npos;
+  }
   const std::string lower = bank_figures::AsciiLower(answer);
   if (lower.find("none of the above") != std::string::npos) return false;
   return lower.find("all of the above") != std::string::npos ||
@@ -39,7 +44,10 @@ bool IsAllOfTheAbove(std::string_view answer) {
          lower.find("all of these") != std::string::npos;
 }
 
-bool IsNoneOfTheAbove(std::string_view answer) {
+bool IsNoneOfTheAbove(std::string_view answer, banks::Edition edition) {
+  if (edition == banks::Edition::kFrench) {
+    return bank_figures::FoldLower(answer).find("aucune de ces réponses") != std::string::npos;
+  }
   return bank_figures::AsciiLower(answer).find("none of the above") != std::string::npos;
 }
 
@@ -53,7 +61,7 @@ int SharedWords(const banks::QuestionRow& row, int n) {
   return shared;
 }
 
-SurfaceCues Measure(std::span<const banks::QuestionRow> rows) {
+SurfaceCues Measure(std::span<const banks::QuestionRow> rows, banks::Edition edition) {
   SurfaceCues cues;
   cues.rows = static_cast<int>(rows.size());
   for (const banks::QuestionRow& row : rows) {
@@ -71,17 +79,18 @@ SurfaceCues Measure(std::span<const banks::QuestionRow> rows) {
       cues.length_rank_share[static_cast<std::size_t>(rank)] += 1.0 / tied;
     }
     cues.shared_words_score += PickScore(row, [&](int n) { return SharedWords(row, n); });
-    cues.question_words_score += PickScore(
-        row, [&](int n) { return bank_figures::EchoedQuestionWords(row.question, row.Answer(n)); });
+    cues.question_words_score += PickScore(row, [&](int n) {
+      return bank_figures::EchoedQuestionWords(row.question, row.Answer(n), edition);
+    });
     for (int n = 1; n <= 4; ++n) {
-      if (IsAllOfTheAbove(row.Answer(n))) {
+      if (IsAllOfTheAbove(row.Answer(n), edition)) {
         ++cues.all_rows;
         cues.all_keyed += n == key ? 1 : 0;
         break;
       }
     }
     for (int n = 1; n <= 4; ++n) {
-      if (IsNoneOfTheAbove(row.Answer(n))) {
+      if (IsNoneOfTheAbove(row.Answer(n), edition)) {
         ++cues.none_rows;
         cues.none_keyed += n == key ? 1 : 0;
         break;

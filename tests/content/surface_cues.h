@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "banks/edition.h"
 #include "banks/question_row.h"
 
 namespace surface_cues {
@@ -31,14 +32,20 @@ struct SurfaceCues {
   int none_rows = 0, none_keyed = 0;
 };
 
-SurfaceCues Measure(std::span<const banks::QuestionRow> rows);
+// Words are split on every code point that is not a letter (French letters
+// included), and the cross-references are read in the edition's language.
+SurfaceCues Measure(std::span<const banks::QuestionRow> rows,
+                    banks::Edition edition = banks::Edition::kEnglish);
 
 // Words that answer `n` (1..4) of `row` shares with each other answer,
 // summed over the other three; each answer's words counted once.
 int SharedWords(const banks::QuestionRow& row, int n);
 
 // The kinds of cross-referencing answer that a test-wise student plays.
-bool IsAllOfTheAbove(std::string_view answer);
-bool IsNoneOfTheAbove(std::string_view answer);
+// French: « toutes ces réponses » (also in « une combinaison de toutes ces
+// réponses ») and « n’importe laquelle de ces réponses »; « aucune de ces
+// réponses ».
+bool IsAllOfTheAbove(std::string_view answer, banks::Edition edition = banks::Edition::kEnglish);
+bool IsNoneOfTheAbove(std::string_view answer, banks::Edition edition = banks::Edition::kEnglish);
 
 }  // namespace surface_cues

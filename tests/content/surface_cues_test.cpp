@@ -2,7 +2,7 @@
 // is printed beside its target, for the whole bank and for each file of its
 // table, so that whoever edits one file sees where it stands.
 //
-// Run one bank with --gtest_filter='*/Met' (or Nav, Gen).
+// Run one bank with --gtest_filter='*/Met' (or Nav, Gen, FrMet...).
 
 #include "surface_cues.h"
 
@@ -193,11 +193,13 @@ std::string Figures(const surface_cues::SurfaceCues& cues) {
 // right in at most half the rows that offer it, "none of the above" in at
 // least a sixth.
 TEST_P(SurfaceCues, TheFormOfTheAnswersGivesNothingAway) {
-  const surface_cues::SurfaceCues cues = surface_cues::Measure(GetParam().rows());
+  const banks::Edition edition = GetParam().edition;
+  const surface_cues::SurfaceCues cues = surface_cues::Measure(GetParam().rows(), edition);
   std::cout << GetParam().name << ": " << Figures(cues) << "\n";
   for (const topic_banks::TablePart part : GetParam().parts) {
     std::cout << "  rows " << part.first << "-" << part.last << ": "
-              << Figures(surface_cues::Measure(topic_banks::PartRows(GetParam(), part))) << "\n";
+              << Figures(surface_cues::Measure(topic_banks::PartRows(GetParam(), part), edition))
+              << "\n";
   }
   for (int rank = 0; rank < 4; ++rank) {
     EXPECT_GE(cues.length_rank_share[rank], 0.18) << "rank " << rank + 1;
@@ -211,8 +213,10 @@ TEST_P(SurfaceCues, TheFormOfTheAnswersGivesNothingAway) {
 
 // Every wrong answer has its note, and every note keeps the rules.
 TEST_P(SurfaceCues, EveryWrongAnswerHasANoteThatKeepsTheRules) {
-  const topic_banks::RowFaults faults =
-      topic_banks::FaultsByRow(GetParam(), "", note_rules::NoteFaults);
+  const banks::Edition edition = GetParam().edition;
+  const topic_banks::RowFaults faults = topic_banks::FaultsByRow(
+      GetParam(), "",
+      [edition](const QuestionRow& row) { return note_rules::NoteFaults(row, edition); });
   std::cout << GetParam().name << ": rows whose notes break a rule " << faults.rows << " of "
             << GetParam().rows().size() << " (target 0)\n";
   EXPECT_EQ(faults.rows, 0) << faults.lines;

@@ -1,6 +1,10 @@
 #pragma once
-// The three topic banks as test parameters: each check runs once per bank,
-// named after it (--gtest_filter='*/Met' runs one bank).
+// The topic banks of both editions as test parameters: each check runs once
+// per table, named after it: the English tables "Met", "Nav", "Gen", the
+// French ones "FrMet", "FrNav", "FrGen" (--gtest_filter='*/Met' runs one).
+// A French table is a parameter once the French edition carries its own
+// (banks::InEditionLanguage); until then the French edition carries the
+// English table, which the English parameter checks already.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +16,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "banks/edition.h"
 #include "banks/topic_rows.h"
 
 namespace topic_banks {
@@ -23,18 +28,70 @@ struct TablePart {
 };
 
 struct TopicBank {
+  banks::Edition edition;
+  banks::Topic topic;
   const char* name;
-  std::span<const banks::QuestionRow> (*rows)();
-  std::span<const TablePart> parts;
+  std::span<const TablePart> parts;  // the same files in both editions
+
+  std::span<const banks::QuestionRow> rows() const { return banks::TopicRows(edition, topic); }
 };
 
 inline constexpr TablePart kMetParts[] = {{0, 57}, {58, 114}};
 inline constexpr TablePart kNavParts[] = {{0, 53}, {54, 106}};
 inline constexpr TablePart kGenParts[] = {{0, 59}, {60, 119}, {120, 178}};
 
-inline const TopicBank kTopicBanks[] = {{"Met", banks::MetRows, kMetParts},
-                                        {"Nav", banks::NavRows, kNavParts},
-                                        {"Gen", banks::GenRows, kGenParts}};
+// The English tables, in the order of the combined bank.
+inline constexpr TopicBank kEnglishBanks[] = {
+    {banks::Edition::kEnglish, banks::Topic::kMet, "Met", kMetParts},
+    {banks::Edition::kEnglish, banks::Topic::kNav, "Nav", kNavParts},
+    {banks::Edition::kEnglish, banks::Topic::kGen, "Gen", kGenParts}};
+
+// The French tables that the French edition carries in French.
+inline std::vector<TopicBank> FrenchBanks() {
+  static constexpr const char* kNames[] = {"FrMet", "FrNav", "FrGen"};
+  std::vector<TopicBank> out;
+  for (std::size_t t = 0; t < std::size(kEnglishBanks); ++t) {
+    if (banks::InEditionLanguage(banks::Edition::kFrench, kEnglishBanks[t].topic)) {
+      out.push_back(
+          {banks::Edition::kFrench, kEnglishBanks[t].topic, kNames[t], kEnglishBanks[t].parts});
+    }
+  }
+  return out;
+}
+inline const std::vector<TopicBank> kFrenchBanks = FrenchBanks();
+
+// Every table in its edition's language: the English three, then the French.
+inline const std::vector<TopicBank> kTopicBanks = [] {
+  std::vector<TopicBank> out(std::begin(kEnglishBanks), std::end(kEnglishBanks));
+  out.insert(out.end(), kFrenchBanks.begin(), kFrenchBanks.end());
+  return out;
+}();
+
+// The English table of the same topic.
+inline TopicBank EnglishTwin(const TopicBank& bank) {
+  return kEnglishBanks[static_cast<std::size_t>(bank.topic)];
+}
+
+// The calculation rows of each topic, whose key is worked out from the
+// question's numbers (the *_calculations_test.cpp files work each out again),
+// the same rows in both editions.
+inline constexpr int kMetCalculationRows[] = {58, 103, 104};
+inline constexpr int kNavCalculationRows[] = {2,  3,  4,  10,  15,  18,  29,  46, 53, 64,
+                                              84, 88, 89, 90,  91,  92,  93,  94, 95, 96,
+                                              97, 98, 99, 100, 101, 102, 104, 105};
+inline constexpr int kGenCalculationRows[] = {3, 27, 143, 174};
+
+inline std::span<const int> CalculationRows(banks::Topic topic) {
+  switch (topic) {
+    case banks::Topic::kMet:
+      return kMetCalculationRows;
+    case banks::Topic::kNav:
+      return kNavCalculationRows;
+    case banks::Topic::kGen:
+      break;
+  }
+  return kGenCalculationRows;
+}
 
 // The rows of one part of a bank.
 inline std::span<const banks::QuestionRow> PartRows(const TopicBank& bank, TablePart part) {

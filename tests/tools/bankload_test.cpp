@@ -305,6 +305,43 @@ INSTANTIATE_TEST_SUITE_P(Table, BrokenSpreadsheet, testing::ValuesIn(kBroken),
                            return info.param.name;
                          });
 
+// A French table is checked by the French rules: its own characters and
+// typography, its longer limits.  A note of 201 characters, over the English
+// limit, is a French one's right; an ordinary space before a colon and an
+// ASCII apostrophe are faults.  (Only the faults put in are looked for, so
+// that the test says the same whatever else the table holds.)
+class FrenchSpreadsheet : public TablesCopy {};
+
+TEST_F(FrenchSpreadsheet, IsCheckedByTheFrenchRules) {
+  if (!banks::InEditionLanguage(banks::Edition::kFrench, banks::Topic::kMet)) {
+    GTEST_SKIP() << "the French edition carries the English Met table";
+  }
+  Records records = Parsed(Dump({"--edition", "fr", "--explain", "Met"}));
+  ASSERT_EQ(records.size(), 116u);
+  const int key = std::stoi(records[21][5]);  // Met row 20
+  const int long_note = key == 1 ? 2 : 1;
+  records[21][static_cast<std::size_t>(7 + long_note)] = std::string(201, 'x');
+
+  std::string& question = records[3][0];  // Met row 2, which asks with a colon
+  const std::size_t colon = question.rfind("\u00A0:");
+  ASSERT_NE(colon, std::string::npos) << question;
+  question.replace(colon, 2, " ");  // the no-break space before the colon
+  const int key_2 = std::stoi(records[3][5]);
+  records[3][static_cast<std::size_t>(7 + (key_2 == 1 ? 2 : 1))] =
+      "Ce taux n'est pas celui de l'atmosphère standard.";
+
+  const run_command::RunResult run = Load({"--edition", "fr", "Met"}, Written(records));
+  EXPECT_EQ(run.exit_status, 1);
+  for (const char* message :
+       {"Met row 2, question: an ordinary space before \":\"", "an ASCII apostrophe (write ’)"}) {
+    EXPECT_NE(run.err.find(message), std::string::npos) << "missing \"" << message << "\" in:\n"
+                                                        << run.err;
+  }
+  const std::string long_note_fault = "Met row 20, note" + std::to_string(long_note) + ": 201";
+  EXPECT_EQ(run.err.find(long_note_fault), std::string::npos) << run.err;
+  EXPECT_TRUE(Snapshot(dir_) == before_) << "a file of the tables changed";
+}
+
 TEST(BankloadUsage, AUsageErrorExitsTwo) {
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
            {}, {"Met"}, {"All", "x.csv"}, {"met", "x.csv"}, {"--edition", "de", "Met", "x.csv"}}) {
