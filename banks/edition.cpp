@@ -28,17 +28,33 @@ std::span<const QuestionRow> EnglishRows(Topic topic) {
   return GenRows();
 }
 
-// The French table of a topic whose French table is written (kFrenchWritten).
+// The French edition's table of each topic: its French table where it is
+// written (kFrenchWritten), else the English one.  Each topic's choice is
+// made at compile time, so that a program refers only to the tables that
+// it shows (the French web module leaves out an English table whose French
+// one is written).
 std::span<const QuestionRow> FrenchRows(Topic topic) {
   switch (topic) {
     case Topic::kMet:
-      return fr::MetRows();
+      if constexpr (kFrenchWritten[Index(Topic::kMet)]) {
+        return fr::MetRows();
+      } else {
+        return MetRows();
+      }
     case Topic::kNav:
-      return fr::NavRows();
+      if constexpr (kFrenchWritten[Index(Topic::kNav)]) {
+        return fr::NavRows();
+      } else {
+        return NavRows();
+      }
     case Topic::kGen:
       break;
   }
-  return fr::GenRows();
+  if constexpr (kFrenchWritten[Index(Topic::kGen)]) {
+    return fr::GenRows();
+  } else {
+    return GenRows();
+  }
 }
 
 }  // namespace
@@ -67,9 +83,23 @@ bool InEditionLanguage(Edition edition, Topic topic) {
   return edition == Edition::kEnglish || kFrenchWritten[Index(topic)];
 }
 
+// Every build carries both editions' tables, except a web module, which
+// carries the one edition that the build names (PPL_MODULE_EDITION): asked
+// for another edition's table it has none, and the other edition's tables
+// stay out of the module.
 std::span<const QuestionRow> TopicRows(Edition edition, Topic topic) {
-  if (edition == Edition::kFrench && kFrenchWritten[Index(topic)]) return FrenchRows(topic);
+#ifdef PPL_MODULE_EDITION
+  constexpr Edition kCarried = Edition::PPL_MODULE_EDITION;
+  if (edition != kCarried) return {};
+  if constexpr (kCarried == Edition::kFrench) {
+    return FrenchRows(topic);
+  } else {
+    return EnglishRows(topic);
+  }
+#else
+  if (edition == Edition::kFrench) return FrenchRows(topic);
   return EnglishRows(topic);
+#endif
 }
 
 }  // namespace banks

@@ -28,7 +28,8 @@ std::optional<Edition> EditionFromCode(std::string_view code);
 // in both editions.
 std::string_view TopicBankName(Topic topic);
 
-// The table of `topic` that `edition` carries, in row order.
+// The table of `topic` that `edition` carries, in row order.  (A web
+// module carries one edition's tables, and has none of the other's.)
 std::span<const QuestionRow> TopicRows(Edition edition, Topic topic);
 
 // Whether that table is written in the edition's own language (false while

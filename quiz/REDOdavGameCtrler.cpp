@@ -5,7 +5,6 @@
 #include <charconv>
 #include <string>
 
-#include "banks/topic_rows.h"
 #include "quiz/faults.h"
 
 namespace quiz {
@@ -34,19 +33,20 @@ banks::QuestionBank BuildCombined(const banks::QuestionBank& met, const banks::Q
 }  // namespace
 
 // Members are declared in construction order: the five colours, the empty
-// draw history, then the banks Met, Nav, Gen and the combined bank, each built
-// whole before the next one starts.
-REDOdavGameCtrler::REDOdavGameCtrler(Platform platform)
+// draw history, then the edition's banks Met, Nav, Gen and the combined bank,
+// each built whole before the next one starts.
+REDOdavGameCtrler::REDOdavGameCtrler(Platform platform, banks::Edition edition)
     : platform_(platform),
+      labels_(TopicLabelsOf(edition)),
       DefaultButtonColor{58, 58, 58, 255},
       DarkGreen{8, 66, 0, 255},
       LightGreen{30, 255, 0, 255},
       DarkRed{92, 0, 0, 255},
       LightRed{255, 117, 117, 255},
       RandomNumbersCalledList(),
-      MetArray(banks::BuildBank("Met", banks::MetRows())),
-      NavArray(banks::BuildBank("Nav", banks::NavRows())),
-      GenArray(banks::BuildBank("Gen", banks::GenRows())),
+      MetArray(banks::BuildBank("Met", banks::TopicRows(edition, banks::Topic::kMet))),
+      NavArray(banks::BuildBank("Nav", banks::TopicRows(edition, banks::Topic::kNav))),
+      GenArray(banks::BuildBank("Gen", banks::TopicRows(edition, banks::Topic::kGen))),
       AllTopicsArray(BuildCombined(MetArray, NavArray, GenArray)) {}
 
 void RunStartUp(REDOdavGameCtrler& controller) { controller.Start(); }
@@ -56,7 +56,7 @@ void REDOdavGameCtrler::Start() {
   RandomNumberRoll();
   DefaultAnswerButtonColors();
   PopulateScreen();
-  QUIZ_WIDGET(TopicSelectButtonText).SetText("Active Topic: All");
+  QUIZ_WIDGET(TopicSelectButtonText).SetText(labels_.all);
   platform_.log.Line("Total Questions: " +
                      std::to_string(banks::RowCountFromCells(ActiveArrayLength)));
 }
@@ -200,10 +200,10 @@ void REDOdavGameCtrler::ChooseTopic(const banks::QuestionBank& bank, std::string
   TopicMenuCtr();
 }
 
-void REDOdavGameCtrler::MetTopicButton() { ChooseTopic(MetArray, "Active Topic: Met"); }
-void REDOdavGameCtrler::NavTopicButton() { ChooseTopic(NavArray, "Active Topic: Nav"); }
-void REDOdavGameCtrler::GenTopicButton() { ChooseTopic(GenArray, "Active Topic: Gen"); }
-void REDOdavGameCtrler::AllTopicButton() { ChooseTopic(AllTopicsArray, "Active Topic: All"); }
+void REDOdavGameCtrler::MetTopicButton() { ChooseTopic(MetArray, labels_.met); }
+void REDOdavGameCtrler::NavTopicButton() { ChooseTopic(NavArray, labels_.nav); }
+void REDOdavGameCtrler::GenTopicButton() { ChooseTopic(GenArray, labels_.gen); }
+void REDOdavGameCtrler::AllTopicButton() { ChooseTopic(AllTopicsArray, labels_.all); }
 
 void REDOdavGameCtrler::ExitAppMenuBtn() { platform_.quit.Quit(0); }
 

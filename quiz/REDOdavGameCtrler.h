@@ -5,21 +5,27 @@
 // references below, runs the start-up step once (RunStartUp) and then calls
 // one public handler per tap, one at a time.  Every handler runs a fixed
 // sequence of the private steps; all state lives in the fields.
+//
+// It quizzes one edition, given at construction: it builds that edition's
+// banks and labels the topic in that edition's language.  The debug log's
+// lines are the same in every edition.
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "banks/edition.h"
 #include "banks/question_bank.h"
 #include "quiz/platform.h"
 #include "quiz/quiz_view.h"
+#include "quiz/topic_labels.h"
 
 namespace quiz {
 
 class REDOdavGameCtrler {
  public:
-  explicit REDOdavGameCtrler(Platform platform);
+  explicit REDOdavGameCtrler(Platform platform, banks::Edition edition = banks::Edition::kEnglish);
 
   REDOdavGameCtrler(const REDOdavGameCtrler&) = delete;
   REDOdavGameCtrler& operator=(const REDOdavGameCtrler&) = delete;
@@ -82,6 +88,7 @@ class REDOdavGameCtrler {
   void ChooseTopic(const banks::QuestionBank& bank, std::string_view label);
 
   Platform platform_;
+  const TopicLabels& labels_;  // the topic label's texts in the edition's language
 
   int32_t RandomNumber = 0;
   int32_t ActiveArrayLength = 0;

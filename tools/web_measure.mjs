@@ -1,25 +1,28 @@
 // Measures the built phone app: a benchmark that prints figures, not a test.
 //
 // Size: every file of the site (what the first visit downloads: the service
-// worker caches them all), raw and gzip -9 file by file, and the part of
-// the total that is not the app's text: the sum minus gzip -9 of all the
-// text the app holds (every cell, explanation and note of the three topic
-// banks, as bankdump --explain writes them, each field ended by a NUL).
+// worker caches them all, both editions'), raw and gzip -9 file by file, and
+// the part of the total that is not the app's text: the sum minus gzip -9
+// of all the text the app holds (every cell, explanation and note of each
+// edition's three topic tables, as bankdump --explain writes them, each
+// field ended by a NUL).
 //
-// Time: the app against a static page that shows one question and links
-// the app's own stylesheet, both served gzip by one neutral server (the
-// small one below, not the app's own), loads alternating, each in a fresh
-// browser context, 390x844.  Each page records the first animation frame in
+// Time: the app's English edition (the site's root, a phone set to en-CA)
+// and its French edition (fr/, a phone set to fr-CA) against a static page
+// that shows one question and links the app's own stylesheet, all served
+// gzip by one neutral server (the small one below, not the app's own),
+// loads taking turns, each in a fresh browser context, 390x844.  Each page records the first animation frame in
 // which a real question is visible (the mark "ppl:question-visible"); the
 // time and the browser's first paint are read through the DevTools
 // protocol (Runtime.evaluate), so nothing is injected into the page before
 // it paints.  Profiles: no throttling; CPU 4x; slow 4G (150 ms, 1.6 Mbit/s
 // down, CPU 4x); fast 4G (40 ms, 10 Mbit/s down, CPU 4x); and the repeat
 // visit, served by the service worker, at CPU 4x.  Printed per profile: the
-// medians, the median of the per-pair ratios, the first-paint ratio and the
-// bytes that arrived before the question.
+// medians, the median of the per-round ratios (each edition against the
+// static page, and the French edition against the English one), the
+// first-paint ratios and the bytes that arrived before the question.
 //
-//   node tools/web_measure.mjs                 # build/wasm/site, 15 pairs
+//   node tools/web_measure.mjs                 # build/wasm/site, 15 rounds
 //   node tools/web_measure.mjs --sizes-only
 //   PAIRS=25 SITE_DIR=dir node tools/web_measure.mjs
 //   PROFILES=5 node tools/web_measure.mjs      # only the fifth profile (the repeat visit)
@@ -53,14 +56,17 @@ function listFiles(dir, sub = '') {
   }).sort();
 }
 
-// The rows of a topic bank from bankdump --explain: cells, explanation, notes.
-function bankRows(bank) {
-  const csv = execFileSync(BANKDUMP, ['--explain', bank], { maxBuffer: 1 << 26 }).toString('utf8');
+// The rows of a topic bank of an edition from bankdump --explain: cells,
+// explanation, notes.
+function bankRows(bank, edition = 'en') {
+  const csv = execFileSync(BANKDUMP, ['--edition', edition, '--explain', bank], { maxBuffer: 1 << 26 })
+    .toString('utf8');
   return harness.parseCsv(csv).slice(1);
 }
 
 function appText() {
-  const fields = ['Met', 'Nav', 'Gen'].flatMap((bank) => bankRows(bank).flat());
+  const fields = ['en', 'fr'].flatMap((edition) => ['Met', 'Nav', 'Gen']
+    .flatMap((bank) => bankRows(bank, edition).flat()));
   return Buffer.from(fields.map((field) => `${field}\0`).join(''), 'utf8');
 }
 
@@ -210,8 +216,8 @@ async function navigateAndRead(cdp, url) {
   }
 }
 
-async function timeLoad(browser, url, profile) {
-  const context = await browser.newContext(harness.PHONE);
+async function timeLoad(browser, url, profile, locale) {
+  const context = await browser.newContext({ ...harness.PHONE, locale });
   try {
     const page = await context.newPage();
     const cdp = await context.newCDPSession(page);
@@ -254,26 +260,40 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
 };
 
+// The pages that take turns: the static page, the English edition and the
+// French one, each on a phone set to its language.
+const ARMS = {
+  static: { path: 'static.html', locale: 'en-CA' },
+  app: { path: '', locale: 'en-CA' },
+  french: { path: 'fr/', locale: 'fr-CA' },
+};
+
 async function compare(browser, base, profile) {
-  const pairs = [];
+  const rounds = [];
+  const order = Object.keys(ARMS);
   for (let i = 0; i < PAIRS; i += 1) {
-    // Alternate which goes first, so neither always meets a warmer browser.
-    const pair = {};
-    for (const which of i % 2 ? ['app', 'static'] : ['static', 'app']) {
-      const url = which === 'app' ? base : new URL('static.html', base).href;
-      pair[which] = await timeLoad(browser, url, profile);
+    // Each round starts with another arm, so none always meets a warmer
+    // browser.
+    const round = {};
+    for (let k = 0; k < order.length; k += 1) {
+      const which = order[(i + k) % order.length];
+      round[which] = await timeLoad(browser, new URL(ARMS[which].path, base).href, profile,
+        ARMS[which].locale);
     }
-    pairs.push(pair);
+    rounds.push(round);
   }
-  const m = (fn) => median(pairs.map(fn));
-  const app = m((p) => p.app.question);
-  const still = m((p) => p.static.question);
+  const m = (fn) => median(rounds.map(fn));
+  const ms = (which, field) => `${m((r) => r[which][field]).toFixed(0)} ms`;
+  const ratio = (a, b, field) => m((r) => r[a][field] / r[b][field]).toFixed(2);
   console.log(`  ${profile.name}:\n` +
-    `    question: app ${app.toFixed(0)} ms, static ${still.toFixed(0)} ms,` +
-    ` median ratio ${m((p) => p.app.question / p.static.question).toFixed(2)}\n` +
-    `    first paint: app ${m((p) => p.app.paint).toFixed(0)} ms, static ${m((p) => p.static.paint).toFixed(0)} ms,` +
-    ` median ratio ${m((p) => p.app.paint / p.static.paint).toFixed(2)}\n` +
-    `    arrived before the question: app ${kb(m((p) => p.app.bytes))}, static ${kb(m((p) => p.static.bytes))}`);
+    `    question: app ${ms('app', 'question')}, French ${ms('french', 'question')},` +
+    ` static ${ms('static', 'question')}; median ratio app ${ratio('app', 'static', 'question')},` +
+    ` French ${ratio('french', 'static', 'question')}, French/English ${ratio('french', 'app', 'question')}\n` +
+    `    first paint: app ${ms('app', 'paint')}, French ${ms('french', 'paint')},` +
+    ` static ${ms('static', 'paint')}; median ratio app ${ratio('app', 'static', 'paint')},` +
+    ` French ${ratio('french', 'static', 'paint')}, French/English ${ratio('french', 'app', 'paint')}\n` +
+    `    arrived before the question: app ${kb(m((r) => r.app.bytes))},` +
+    ` French ${kb(m((r) => r.french.bytes))}, static ${kb(m((r) => r.static.bytes))}`);
 }
 
 async function timings() {
@@ -288,9 +308,10 @@ async function timings() {
   const browser = await harness.launchBrowser();
   try {
     console.log(`\nNavigation to the first frame with a question, headless Chromium, 390x844,` +
-      ` median of ${PAIRS} alternating pairs, fresh context each, gzip from ${server.url}` +
+      ` median of ${PAIRS} rounds taking turns, fresh context each, gzip from ${server.url}` +
       ` (goals: no throttling at most 1.6x; slow 4G at most 1.8x, first paint at most 1.3x;` +
-      ` at most 60 KB before the question; repeat visit at most 1.5x):`);
+      ` at most 60 KB before the question in either edition; repeat visit at most 1.5x;` +
+      ` the French edition at most 1.05x the English one):`);
     const only = process.env.PROFILES ? Number(process.env.PROFILES) : null;
     for (const [i, profile] of PROFILES.entries()) {
       if (only === null || only === i + 1) await compare(browser, server.url, profile);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "banks/edition.h"
 #include "quiz/REDOdavGameCtrler.h"
 #include "quiz/platform.h"
 
@@ -114,9 +115,9 @@ inline const std::vector<std::string>& MenuObjectNames() {
   return names;
 }
 
-// A whole scene bound to one controller.
+// A whole scene bound to one controller of `edition`.
 struct FakeScene {
-  explicit FakeScene(uint64_t seed = 1)
+  explicit FakeScene(uint64_t seed = 1, banks::Edition edition = banks::Edition::kEnglish)
       : random(seed),
         log(journal),
         quit(journal),
@@ -129,7 +130,7 @@ struct FakeScene {
     for (const std::string& name : MenuObjectNames()) {
       menu.emplace(name, std::make_unique<FakeObject>(name, journal));
     }
-    controller = std::make_unique<REDOdavGameCtrler>(Platform{random, log, quit});
+    controller = std::make_unique<REDOdavGameCtrler>(Platform{random, log, quit}, edition);
     Bind(*controller);
   }
 

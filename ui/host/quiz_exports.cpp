@@ -2,15 +2,26 @@
 // scene dresses the screen with (the answer cues, whether the menu is open,
 // the active bank, the place in the cycle, the row's reference, and its
 // explanation and notes).  The host lives as long as the page.
+//
+// A module carries one edition, named by the build (PPL_MODULE_EDITION:
+// kEnglish or kFrench): its page is that edition's, and the module holds
+// that edition's tables alone.
 
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
 #include <string_view>
 
+#include "banks/edition.h"
 #include "ui/host/scene_host.h"
 
+#ifndef PPL_MODULE_EDITION
+#error "the build names the module's edition: PPL_MODULE_EDITION=kEnglish or kFrench"
+#endif
+
 namespace {
+
+constexpr banks::Edition kModuleEdition = banks::Edition::PPL_MODULE_EDITION;
 
 ui::SceneHost* g_host = nullptr;
 
@@ -29,7 +40,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void quiz_start() {
   if (g_host != nullptr) return;
-  g_host = new ui::SceneHost();
+  g_host = new ui::SceneHost(kModuleEdition);
   g_host->Start();
 }
 

@@ -78,7 +78,8 @@ std::string ControlHandlerName(int control) {
 
 }  // namespace
 
-SceneHost::SceneHost() : controller_(quiz::Platform{random_, log_, quit_}) {}
+SceneHost::SceneHost(banks::Edition edition)
+    : controller_(quiz::Platform{random_, log_, quit_}, edition) {}
 
 void SceneHost::Start() {
   BindWidgets();

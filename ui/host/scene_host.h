@@ -1,14 +1,15 @@
 #pragma once
-// The quiz in the page: the controller with its platform, its widget
-// references bound to the scene's elements (the element whose id is the
-// field's name), the control-to-handler table, and the delivery of taps, one
-// at a time, through the core's fault boundary.
+// The quiz in the page: the controller of the page's edition with its
+// platform, its widget references bound to the scene's elements (the element
+// whose id is the field's name), the control-to-handler table, and the
+// delivery of taps, one at a time, through the core's fault boundary.
 
 #include <array>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "banks/edition.h"
 #include "quiz/REDOdavGameCtrler.h"
 #include "ui/host/dom_platform.h"
 
@@ -19,7 +20,7 @@ enum class AnswerCue : int { kRest = 0, kRight = 1, kWrong = 2 };
 
 class SceneHost {
  public:
-  SceneHost();
+  explicit SceneHost(banks::Edition edition);
   SceneHost(const SceneHost&) = delete;
   SceneHost& operator=(const SceneHost&) = delete;
 

@@ -3,9 +3,11 @@
 // border and shows its mark, whose place the stylesheet keeps at rest, so
 // that marking an answer moves nothing.
 
+import * as TEXT from './edition.js';
+
 const MARK = { right: '✓', wrong: '✗' };
 // What a screen reader hears after the answer's text, as its state.
-const SPOKEN = { right: 'Marked correct', wrong: 'Marked wrong' };
+const SPOKEN = TEXT.marked;
 
 export function createAnswerMarks(quiz) {
   const answers = [1, 2, 3, 4].map((n) => {

@@ -4,6 +4,8 @@
 // does not, the ended screen says so plainly, one Back leaves the app, and a
 // screen reader hears "The quiz has ended".
 
+import * as TEXT from './edition.js';
+
 export async function endRun({ leaveMenu }) {
   const byId = (id) => document.getElementById(id);
   byId('QuizScreen').hidden = true;
@@ -13,6 +15,6 @@ export async function endRun({ leaveMenu }) {
   // A window that closes reports it at once; this one stays open.
   byId('EndedStaysOpen').hidden = window.closed;
   byId('EndedScreen').hidden = false;
-  document.title = 'Quiz ended - PPL Exam Drill';
+  document.title = TEXT.endedTitle;
   byId('EndedTitle').focus();
 }

@@ -3,6 +3,8 @@
 // answer, each titled for its answer ("Why not b").  With no coloured answer,
 // or no text written for it, the panel is hidden.
 
+import * as TEXT from './edition.js';
+
 const LETTERS = 'abcd';
 
 // What the panel says for the four answers' cues ('rest', 'right',
@@ -14,10 +16,10 @@ export function feedbackFor(cues, teaching) {
   const letter = LETTERS[answer];
   if (cues[answer] === 'right') {
     const text = teaching.explanation();
-    return text ? { kind: 'explanation', answer, title: `Why ${letter} is right`, text } : null;
+    return text ? { kind: 'explanation', answer, title: TEXT.whyRight(letter), text } : null;
   }
   const text = teaching.note(answer + 1);
-  return text ? { kind: 'note', answer, title: `Why not ${letter}`, text } : null;
+  return text ? { kind: 'note', answer, title: TEXT.whyNot(letter), text } : null;
 }
 
 export function createFeedbackPanel() {

@@ -1,9 +1,12 @@
 // The page's loader: loads the compiled quiz, wires the page adapter, the
-// taps, the keyboard and the scene's cues to it, and starts it.  When the
+// taps, the keyboard, the scene's cues and the menu's switch to the other
+// edition to it, and starts it.  Each edition's page has its own loader,
+// bundled with that edition's texts (edition.js).  When the
 // quiz cannot load, it says what failed and offers to try again.  The
 // service worker that keeps the app usable offline is registered here too.
 
 import { createAnnouncer } from './announcer.js';
+import * as TEXT from './edition.js';
 import { endRun } from './ending.js';
 import { attachKeys } from './keys.js';
 import { showLoadFailure } from './load_failure.js';
@@ -112,6 +115,15 @@ async function start() {
     closeMenu: () => deliver(controlOf.get(close), close),
   });
 
+  // The menu's way to the other edition: that edition's address takes this
+  // one's place in the session history (so that one Back still leaves the
+  // app), once the menu has let go of Back and of its own history entry.
+  const other = byId('EditionSwitch');
+  other?.addEventListener('click', (event) => {
+    event.preventDefault();
+    menuCues.leave().then(() => window.location.replace(other.href));
+  });
+
   // A tap on the dimmed backdrop, outside the panel, closes the menu.
   byId('TopicMenu').addEventListener('click', (event) => {
     if (event.target.closest('.menu-panel') || !controlOf.has(close)) return;
@@ -147,7 +159,7 @@ async function start() {
   teaching.onSettled((state) => {
     screen.dataset.teaching = state;
     if (ended) return;
-    if (state === 'failed') showNotice('Explanations not loaded.');
+    if (state === 'failed') showNotice(TEXT.teachingNotLoaded);
     else questionCues.refresh({ taught: true });
   });
   teaching.load();

@@ -2,7 +2,12 @@
 // page's load event), and says once, quietly, when it has cached the app for
 // the first time.
 
+import * as TEXT from './edition.js';
 import { showNotice } from './notice.js';
+
+// The service worker stands at the site's root, whichever edition's page
+// registers it, and serves both editions.
+const WORKER = `${TEXT.SITE_ROOT || './'}sw.js`;
 
 export function registerOffline() {
   if (!('serviceWorker' in navigator)) return;
@@ -11,13 +16,13 @@ export function registerOffline() {
     : new Promise((resolve) => { window.addEventListener('load', resolve, { once: true }); });
   loaded.then(async () => {
     try {
-      await navigator.serviceWorker.register('./sw.js');
+      await navigator.serviceWorker.register(WORKER);
     } catch (error) {
       console.warn(`Offline use is not available: ${error}`);
       return;
     }
     if (!firstInstall) return;
     await navigator.serviceWorker.ready;
-    showNotice('Now works offline.');
+    showNotice(TEXT.worksOffline);
   });
 }

@@ -5,11 +5,13 @@
 // icon, so the browser does not look for a default one.  (The installed
 // app takes its icons from the manifest.)
 
+import { SITE_ROOT } from './edition.js';
+
 export function nameTabIcon() {
   const link = document.createElement('link');
   link.rel = 'icon';
   link.type = 'image/png';
   link.setAttribute('sizes', '192x192');
-  link.href = 'icons/icon-192.png';
+  link.href = `${SITE_ROOT}icons/icon-192.png`;
   document.head.append(link);
 }

@@ -7,8 +7,9 @@
 //                  it); when unset the tests serve SITE_DIR themselves
 //   SITE_DIR       the built app (default build/wasm/site)
 //   BANK_CSV_DIR   folder with Met.csv, Nav.csv, Gen.csv and All.csv from
-//                  bankdump --explain; checks against the bank texts skip
-//                  without it
+//                  bankdump --explain, and the French edition's in fr/
+//                  (bankdump --edition fr --explain); checks against the
+//                  bank texts skip without it
 //   CHROMIUM       the browser to drive (default: chromium on PATH)
 
 import fs from 'node:fs';
@@ -39,6 +40,15 @@ export const TOPIC_LABEL = {
   All: 'Active Topic: All',
 };
 export const TOPIC_BUTTON = { Met: '#MenuMetBtn', Nav: '#MenuNavBtn', Gen: '#MenuGenBtn', All: '#MenuAllTopicBtn' };
+// The French edition's label for each bank (a no-break space before the
+// colon), and the folder of the site that holds that edition.
+export const FRENCH_TOPIC_LABEL = {
+  Met: 'Sujet actif\u00a0: Météo',
+  Nav: 'Sujet actif\u00a0: Navigation',
+  Gen: 'Sujet actif\u00a0: Connaissances générales',
+  All: 'Sujet actif\u00a0: Tous',
+};
+export const FRENCH_DIR = 'fr/';
 
 export const MENU_OBJECTS = [
   'MenuBG1Img', 'MneuBG2Img', 'MenuCloseBtn', 'MenuMetBtn', 'MenuNavBtn',
@@ -176,9 +186,10 @@ export class ConsoleRecord {
   }
 }
 
-// A page of the app in a fresh browser context.
+// A page of the app in a fresh browser context, at the site's address or
+// at `path` below it (FRENCH_DIR: the French edition).
 export async function openApp(browser, options = {}) {
-  const { contextOptions = {}, goto = true } = options;
+  const { contextOptions = {}, goto = true, path: below = '' } = options;
   const context = await browser.newContext({ ...PHONE, ...contextOptions });
   // A violation of the page's Content-Security-Policy becomes a console error.
   await context.addInitScript(() => {
@@ -188,7 +199,7 @@ export async function openApp(browser, options = {}) {
   });
   const page = await context.newPage();
   const log = new ConsoleRecord(page);
-  const app = { context, page, log, url: await appUrl() };
+  const app = { context, page, log, url: new URL(below, await appUrl()).href };
   if (goto) await startApp(app);
   return app;
 }
@@ -288,13 +299,18 @@ export function parseCsv(text) {
 const BANK_CSV_HEADER =
   'question,answer1,answer2,answer3,answer4,key,flag,explanation,note1,note2,note3,note4';
 
-// The four banks from BANK_CSV_DIR as arrays of row objects, or null.
-let banksCache;
-export function loadBanks() {
-  if (banksCache !== undefined) return banksCache;
-  banksCache = null;
-  const dir = process.env.BANK_CSV_DIR;
-  if (!dir) return null;
+// The four banks of an edition ('en' or 'fr') from BANK_CSV_DIR as arrays
+// of row objects, or null.
+const banksCache = new Map();
+export function loadBanks(edition = 'en') {
+  if (!banksCache.has(edition)) banksCache.set(edition, readBanks(edition));
+  return banksCache.get(edition);
+}
+
+function readBanks(edition) {
+  const root = process.env.BANK_CSV_DIR;
+  if (!root) return null;
+  const dir = edition === 'en' ? root : path.join(root, edition);
   const banks = {};
   for (const name of Object.keys(BANK_ROWS)) {
     const file = path.join(dir, `${name}.csv`);
@@ -314,7 +330,6 @@ export function loadBanks() {
       notes: cells.slice(8, 12),
     }));
   }
-  banksCache = banks;
   return banks;
 }
 
