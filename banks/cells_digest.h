@@ -24,8 +24,7 @@ constexpr uint64_t DigestCells(uint64_t digest, std::span<const QuestionRow> row
         digest ^= static_cast<unsigned char>(ch);
         digest *= 0x100000001b3ULL;
       }
-      digest ^= 0;
-      digest *= 0x100000001b3ULL;
+      digest *= 0x100000001b3ULL;  // the NUL after the cell (its xor changes nothing)
     }
   }
   return digest;

@@ -6,13 +6,16 @@
 //
 //   {"Met":[["explanation","note1","note2","note3","note4"], ...],
 //    "Nav":[...], "Gen":[...],
-//    "languages":{"Met":"fr","Nav":"en","Gen":"en"}}
+//    "languages":{"Met":"fr","Nav":"en","Gen":"en"},
+//    "cells":"0123456789abcdef"}
 //
 // one array per topic bank, one entry per row in row order, the key's note
 // empty; "languages" gives the language each table is written in (the
 // French edition carries an English table until its own is written), for
 // the site's build, which marks such a topic in the menu and leaves the
-// entry out of the file that it serves.
+// entry out of the file that it serves; "cells" is the fingerprint of the
+// tables' cells, which the module computes from its own, so that the page
+// takes only the teaching text of the very tables it shows.
 //
 // The web build leaves this text out of the module, so that the first
 // question waits only for the cells, and sends it as a file of the site
@@ -23,12 +26,14 @@
 // Exit status: 0 on success, 1 if the file cannot be written, 2 on a
 // missing argument or an unknown edition.
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "banks/cells_digest.h"
 #include "banks/edition.h"
 
 namespace {
@@ -81,7 +86,17 @@ std::string TeachingJson(banks::Edition edition) {
     const bool own = banks::InEditionLanguage(edition, topic);
     AppendString(out, banks::EditionCode(own ? edition : banks::Edition::kEnglish));
   }
-  out += "}}\n";
+  out += "},";
+  uint64_t digest = banks::kDigestSeed;
+  for (const banks::Topic topic : banks::kTopics) {
+    digest = banks::DigestCells(digest, banks::TopicRows(edition, topic));
+  }
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
+  AppendString(out, "cells");
+  out += ':';
+  AppendString(out, hex);
+  out += "}\n";
   return out;
 }
 

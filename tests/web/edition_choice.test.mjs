@@ -8,7 +8,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import {
+import { builtName,
   FRENCH_DIR, FRENCH_TOPIC_LABEL, TOPIC_LABEL, appUrl, closeOwnServer, launchBrowser, openApp,
   pollPage, readScene, rolledIndex, screenshot, startApp, tap,
 } from './lib/harness.mjs';
@@ -76,8 +76,8 @@ describe('which edition opens', () => {
         // Each edition waits for its own module only: a French phone sent
         // from the site's address never fetches the English module.
         const base = new URL(await appUrl()).pathname;
-        const modules = asked.filter((p) => p.endsWith('ppl_quiz.wasm'));
-        assert.deepEqual(modules, [`${base}${opens === FRENCH ? FRENCH_DIR : ''}ppl_quiz.wasm`]);
+        const modules = asked.filter((p) => /\/ppl_quiz\.[0-9a-f]+\.wasm$/.test(p));
+        assert.deepEqual(modules, [`${base}${builtName('ppl_quiz.wasm', opens === FRENCH ? FRENCH_DIR : '')}`]);
         assert.deepEqual(app.log.errors(), []);
         assert.deepEqual(app.log.pageErrors, []);
       } finally {

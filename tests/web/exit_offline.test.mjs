@@ -10,7 +10,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { CACHE_PREFIX, listFiles, writeServiceWorker } from '../../ui/site/build_site.mjs';
 import { startServer } from '../../ui/site/serve.mjs';
-import {
+import { builtName,
   BANK_ROWS, MENU_OBJECTS, REPO, SITE_DIR, closeOwnServer, launchBrowser, openApp,
   pollPage, readScene, rolledIndex, screenshot, startApp,
   tap, tapThatMayClose,
@@ -193,7 +193,7 @@ describe('installable and offline', () => {
         assert.equal(image.height, h, `${icon.src} height`);
         if (icon.purpose === 'maskable') assertDrawnInsideSafeZone(image, icon.src);
       }
-      const wasm = await app.page.request.get(new URL('ppl_quiz.wasm', app.url).href);
+      const wasm = await app.page.request.get(new URL(builtName('ppl_quiz.wasm'), app.url).href);
       assert.equal(wasm.headers()['content-type'], 'application/wasm');
     } finally {
       await app.context.close();
@@ -247,7 +247,7 @@ describe('installable and offline', () => {
     fs.cpSync(SITE_DIR, buildB, { recursive: true });
     const template = path.join(REPO, 'ui/page/sw.js');
     const { cacheName: nameA } = writeServiceWorker(buildA, template);
-    fs.appendFileSync(path.join(buildB, 'style.css'), '\n/* build B */\n');
+    fs.appendFileSync(path.join(buildB, builtName('style.css')), '\n/* build B */\n');
     const { cacheName: nameB } = writeServiceWorker(buildB, template);
     assert.notEqual(nameA, nameB);
 
@@ -265,7 +265,7 @@ describe('installable and offline', () => {
       await pollPage(page, async (name) => (await caches.keys()).join() === name, nameB,
         `the cache of build B alone`);
       await startApp(app, { reload: true });
-      const css = await page.evaluate(() => fetch('style.css').then((r) => r.text()));
+      const css = await page.evaluate((file) => fetch(file).then((r) => r.text()), builtName('style.css'));
       assert.match(css, /build B/);
       assert.deepEqual(app.log.errors(), []);
     } finally {

@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { RESULTS_DIR, closeOwnServer, launchBrowser, openApp } from './lib/harness.mjs';
+import { builtPattern, RESULTS_DIR, closeOwnServer, launchBrowser, openApp } from './lib/harness.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -57,7 +57,7 @@ describe('the frame before the scripts', () => {
         // No script of the app runs until the test lets the loader through.
         let release;
         const held = new Promise((resolve) => { release = resolve; });
-        await context.route('**/main.js', async (route) => { await held; await route.continue(); });
+        await context.route(builtPattern('main.js'), async (route) => { await held; await route.continue(); });
         await page.goto(app.url, { waitUntil: 'commit' });
         await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
         await page.waitForTimeout(200);

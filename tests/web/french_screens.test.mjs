@@ -12,7 +12,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import * as english from '../../ui/page/edition_en.js';
-import {
+import { builtName, builtPattern,
   BANK_ROWS, FRENCH_DIR, FRENCH_TOPIC_LABEL, NO_BANKS, SITE_DIR, TOPIC_BANKS, TOPIC_BUTTON,
   appUrl, assertAccessible, closeOwnServer, launchBrowser, loadBanks, openApp, readScene,
   screenshot, startApp, tap,
@@ -173,7 +173,7 @@ describe('the French screens speak French', () => {
     const app = await openFrench({ goto: false });
     try {
       const { page, context } = app;
-      await context.route('**/fr/ppl_quiz.wasm', (route) => route.fulfill({ status: 404, body: 'gone' }));
+      await context.route(builtPattern('ppl_quiz.wasm', 'fr/'), (route) => route.fulfill({ status: 404, body: 'gone' }));
       await page.goto(app.url);
       await page.locator('#LoadError').waitFor({ state: 'visible' });
       assert.equal(await page.textContent('#LoadErrorText'),
@@ -182,10 +182,10 @@ describe('the French screens speak French', () => {
       assert.equal(await page.textContent('#TopicSelectButtonText'), 'Non chargé');
       assertFrenchTexts(await pageTexts(page), 'the load failure');
       await assertAccessible(page, 'French load failure');
-      await context.unroute('**/fr/ppl_quiz.wasm');
+      await context.unroute(builtPattern('ppl_quiz.wasm', 'fr/'));
 
       // Teaching text that cannot be fetched is said once, in French.
-      await context.route('**/fr/teaching.json', (route) => route.fulfill({ status: 404, body: 'gone' }));
+      await context.route(builtPattern('teaching.json', 'fr/'), (route) => route.fulfill({ status: 404, body: 'gone' }));
       await startApp(app, { reload: true });
       assert.equal(await page.evaluate(() => document.getElementById('QuizScreen').dataset.teaching), 'failed');
       await page.locator('#OfflineNotice').waitFor({ state: 'visible' });
@@ -442,8 +442,8 @@ describe('the French top bar at 200% text', () => {
 describe('each edition\'s files hold its own tables', { skip: !(banks && frenchBanks) && NO_BANKS }, () => {
   test('the module: its edition\'s cells, and none of the other edition\'s', () => {
     const modules = {
-      en: fs.readFileSync(path.join(SITE_DIR, 'ppl_quiz.wasm')),
-      fr: fs.readFileSync(path.join(SITE_DIR, FRENCH_DIR, 'ppl_quiz.wasm')),
+      en: fs.readFileSync(path.join(SITE_DIR, builtName('ppl_quiz.wasm'))),
+      fr: fs.readFileSync(path.join(SITE_DIR, builtName('ppl_quiz.wasm', FRENCH_DIR))),
     };
     const holds = (edition, text) => modules[edition].includes(Buffer.from(`${text}\0`, 'utf8'));
     const tables = { en: banks, fr: frenchBanks };
@@ -464,10 +464,11 @@ describe('each edition\'s files hold its own tables', { skip: !(banks && frenchB
   });
 
   test('the French teaching text: every explanation and note of the French tables, exactly', async () => {
-    const response = await fetch(new URL(`${FRENCH_DIR}teaching.json`, await appUrl()));
+    const response = await fetch(new URL(builtName('teaching.json', FRENCH_DIR), await appUrl()));
     assert.equal(response.status, 200);
     const file = await response.json();
-    assert.deepEqual(Object.keys(file), TOPIC_BANKS);
+    assert.deepEqual(Object.keys(file), [...TOPIC_BANKS, 'cells']);
+    assert.match(file.cells, /^[0-9a-f]{16}$/);
     for (const bank of TOPIC_BANKS) {
       assert.equal(file[bank].length, frenchBanks[bank].length);
       frenchBanks[bank].forEach((row, index) => {

@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import {
+import { builtPattern,
   closeOwnServer, launchBrowser, openApp, pollPage, startApp,
 } from './lib/harness.mjs';
 
@@ -70,7 +70,7 @@ describe('the program does not load', () => {
     const app = await openApp(browser, { goto: false });
     try {
       const { page, context } = app;
-      await context.route('**/main.js', (route) => route.fulfill({ status: 404, body: 'gone' }));
+      await context.route(builtPattern('main.js'), (route) => route.fulfill({ status: 404, body: 'gone' }));
       await page.goto(app.url);
       await page.locator('.load-stalled').waitFor({ state: 'visible', timeout: 40_000 });
       assert.match(await page.textContent('.load-stalled'), /has not started/);

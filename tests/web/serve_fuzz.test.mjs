@@ -18,6 +18,7 @@ import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 
 import { HEADERS_TIMEOUT_MS } from '../../ui/site/serve.mjs';
+import { builtName } from './lib/harness.mjs';
 
 const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const SITE_DIR = path.resolve(process.env.SITE_DIR || path.join(REPO, 'build/wasm/site'));
@@ -419,8 +420,8 @@ test('content types, and brotli or gzip for the text types and the wasm, with Va
     const refused = await get(url, { 'Accept-Encoding': 'br;q=0, gzip' });
     assert.equal(refused.headers['content-encoding'], compressed ? 'gzip' : undefined, file);
   }
-  const wasm = await get(new URL('ppl_quiz.wasm', server.url), { 'Accept-Encoding': 'gzip' });
-  const size = fs.statSync(path.join(SITE_DIR, 'ppl_quiz.wasm')).size;
+  const wasm = await get(new URL(builtName('ppl_quiz.wasm'), server.url), { 'Accept-Encoding': 'gzip' });
+  const size = fs.statSync(path.join(SITE_DIR, builtName('ppl_quiz.wasm'))).size;
   assert.ok(wasm.body.length < size * 0.8, `the wasm gzipped: ${wasm.body.length} of ${size} bytes`);
 });
 

@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import {
+import { builtName, builtPattern,
   NO_BANKS, SITE_DIR, TOPIC_BANKS, appUrl, closeOwnServer, launchBrowser, loadBanks, openApp,
   pollPage, readScene, startApp, tap,
 } from './lib/harness.mjs';
@@ -34,7 +34,7 @@ async function startHeld() {
   let release;
   const held = new Promise((resolve) => { release = resolve; });
   try {
-    await app.context.route('**/teaching.json', async (route) => { await held; await route.continue(); });
+    await app.context.route(builtPattern('teaching.json'), async (route) => { await held; await route.continue(); });
     await startApp(app, { teaching: false });
     return { app, page: app.page, release, row: await rowOnScreen(app.page) };
   } catch (error) {
@@ -51,10 +51,11 @@ const notedWrong = (row) => [1, 2, 3, 4].find((n) => n !== row.key && row.notes[
 
 describe('the split', () => {
   test('teaching.json holds every explanation and note of the tables, exactly', { skip: !banks && NO_BANKS }, async () => {
-    const response = await fetch(new URL('teaching.json', await appUrl()));
+    const response = await fetch(new URL(builtName('teaching.json'), await appUrl()));
     assert.equal(response.status, 200);
     const file = await response.json();
-    assert.deepEqual(Object.keys(file), TOPIC_BANKS);
+    assert.deepEqual(Object.keys(file), [...TOPIC_BANKS, 'cells']);
+    assert.match(file.cells, /^[0-9a-f]{16}$/);
     for (const bank of TOPIC_BANKS) {
       assert.equal(file[bank].length, banks[bank].length, `${bank}: one entry per row`);
       banks[bank].forEach((row, index) => {
@@ -64,7 +65,7 @@ describe('the split', () => {
   });
 
   test('the module holds the cells but none of the teaching text', { skip: !banks && NO_BANKS }, () => {
-    const module = fs.readFileSync(path.join(SITE_DIR, 'ppl_quiz.wasm'));
+    const module = fs.readFileSync(path.join(SITE_DIR, builtName('ppl_quiz.wasm')));
     const holds = (text) => module.includes(Buffer.from(`${text}\0`, 'utf8'));
     for (const bank of TOPIC_BANKS) {
       for (const index of [0, banks[bank].length - 1]) {
@@ -124,7 +125,7 @@ describe('the teaching text arrives after the first question', () => {
     const app = await openApp(browser, { goto: false });
     try {
       const { page, context } = app;
-      await context.route('**/teaching.json', (route) => route.fulfill({ status: 503, body: 'busy' }));
+      await context.route(builtPattern('teaching.json'), (route) => route.fulfill({ status: 503, body: 'busy' }));
       await startApp(app);
       await pollPage(page, () => document.getElementById('QuizScreen').dataset.teaching === 'failed', null, 'the failed fetch');
       const notice = await page.evaluate(() => {
@@ -145,7 +146,7 @@ describe('the teaching text arrives after the first question', () => {
       await app.log.waitFor((e) => e.text.startsWith('Random Number Rolled: '), from, 'the next draw');
 
       // The next start tries again, and this time the text is here.
-      await context.unroute('**/teaching.json');
+      await context.unroute(builtPattern('teaching.json'));
       await startApp(app, { reload: true });
       await teachingReady(page);
     } finally {

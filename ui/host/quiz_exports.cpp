@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "banks/cells_digest.h"
 #include "banks/edition.h"
 #include "ui/host/scene_host.h"
 
@@ -32,6 +33,20 @@ std::string_view Teaching(int field) {
   if (g_host == nullptr) return {};
   const quiz::QuizView view = g_host->Controller().View();
   return field == 0 ? view.Explanation() : view.Note(field);
+}
+
+// The fingerprint of the module's cells, as 16 hex digits: the page takes a
+// teaching file only when it names the same one.
+const char* CellsDigestHex() {
+  static char hex[17] = {};
+  if (hex[0] == '\0') {
+    uint64_t digest = banks::kDigestSeed;
+    for (const banks::Topic topic : banks::kTopics) {
+      digest = banks::DigestCells(digest, banks::TopicRows(kModuleEdition, topic));
+    }
+    for (int i = 15; i >= 0; --i, digest >>= 4) hex[i] = "0123456789abcdef"[digest & 0xF];
+  }
+  return hex;
 }
 
 }  // namespace
@@ -87,6 +102,8 @@ EMSCRIPTEN_KEEPALIVE int32_t quiz_origin_row() {
 // A field of the row's teaching text (see Teaching): its UTF-8 bytes and
 // their length.
 EMSCRIPTEN_KEEPALIVE const char* quiz_teaching(int field) { return Teaching(field).data(); }
+
+EMSCRIPTEN_KEEPALIVE const char* quiz_cells_digest() { return CellsDigestHex(); }
 
 EMSCRIPTEN_KEEPALIVE int quiz_teaching_length(int field) {
   return static_cast<int>(Teaching(field).size());

@@ -18,7 +18,10 @@
   if (french && /^fr(-|$)/i.test(language)) {
     location.replace(french);
   } else if (typeof WebAssembly === 'object' && WebAssembly.compileStreaming) {
-    self.pplQuizCompiled = WebAssembly.compileStreaming(fetch('ppl_quiz.wasm', { credentials: 'same-origin' }));
+    // The module of this page's own build, named after its content: the
+    // page's <html> names it, so this script is the same in every build.
+    const module = document.documentElement.dataset.module;
+    self.pplQuizCompiled = WebAssembly.compileStreaming(fetch(module, { credentials: 'same-origin' }));
     self.pplQuizCompiled.catch(() => {});
   }
 }

@@ -21,6 +21,11 @@ import { nameTabIcon } from './tab_icon.js';
 import { createTaps } from './taps.js';
 import { createTeaching } from './teaching.js';
 
+/* global PPL_MODULE_FILE, PPL_TEACHING_FILE, PPL_TEACHING_INTEGRITY */
+// The names of the edition's module and teaching file, which carry a hash
+// of their content, and the teaching file's integrity hash: written in by
+// the build.
+
 const byId = (id) => document.getElementById(id);
 const DRAWING = new Set(['NextButton', 'MetTopicButton', 'NavTopicButton', 'GenTopicButton',
   'AllTopicButton']);
@@ -30,7 +35,7 @@ const ANSWERING = new Set(['Answer1Button', 'Answer2Button', 'Answer3Button', 'A
 // not send the application/wasm type still works, compiling after the
 // download.
 async function compileQuiz() {
-  const url = 'ppl_quiz.wasm';
+  const url = PPL_MODULE_FILE;
   try {
     // Begun by boot.js as the page was parsed.
     if (self.pplQuizCompiled) return await self.pplQuizCompiled;
@@ -105,7 +110,7 @@ async function start() {
     return;
   }
   quiz = createQuizBridge(module);
-  const teaching = createTeaching(quiz);
+  const teaching = createTeaching(quiz, { file: PPL_TEACHING_FILE, integrity: PPL_TEACHING_INTEGRITY });
   const screen = byId('QuizScreen');
   screen.dataset.teaching = teaching.state();
   questionCues = createQuestionCues({ quiz, teaching, announce });

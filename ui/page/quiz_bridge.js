@@ -19,5 +19,8 @@ export function createQuizBridge(module) {
     // Field 0 of the row's teaching text is its explanation, 1 to 4 the
     // notes on answers 1 to 4.
     teaching: (field) => text(module._quiz_teaching(field), module._quiz_teaching_length(field)),
+    // The fingerprint of the module's cells (16 hex digits), which its
+    // build's teaching file names.
+    cellsDigest: () => module.UTF8ToString(module._quiz_cells_digest()),
   };
 }

@@ -11,23 +11,34 @@
 // (A build that keeps the text in the module needs no file.)
 //
 // The file holds, for each topic bank, one entry per row in row order:
-// [explanation, note on answer 1, ..., note on answer 4].  The row on screen
-// is found by its reference: its topic bank and its row there, also for a
-// row of the combined bank.
+// [explanation, note on answer 1, ..., note on answer 4], and the
+// fingerprint of the cells it was written for.  The row on screen is found
+// by its reference: its topic bank and its row there, also for a row of the
+// combined bank.
+//
+// The file is the one of the page's own build: its name carries a hash of
+// its content, and the fetch checks its bytes against the hash that the
+// build recorded (a file changed or swapped on the way is refused by the
+// browser).  Its cells' fingerprint must then be the module's own: a file
+// written for other tables would put one row's explanation under another
+// row's question, so it is refused as a failed fetch is.
 
-const TEACHING_FILE = 'teaching.json';
 const TOPICS = ['Met', 'Nav', 'Gen'];
 
-// The file's banks when every entry has the expected form, or null.
-function checked(data) {
+// The file's banks when every entry has the expected form and the file was
+// written for the cells of `quiz` (their fingerprint), or null.
+export function checkedTeaching(data, quiz) {
   if (!data || typeof data !== 'object') return null;
+  if (typeof data.cells !== 'string' || data.cells !== quiz.cellsDigest()) return null;
   const good = TOPICS.every((topic) => Array.isArray(data[topic]) && data[topic].length > 0
     && data[topic].every((row) => Array.isArray(row) && row.length === 5
       && row.every((text) => typeof text === 'string')));
   return good ? data : null;
 }
 
-export function createTeaching(quiz) {
+// `file` is the teaching file's address and `integrity` the hash that the
+// build recorded for it ('sha256-...').
+export function createTeaching(quiz, { file, integrity }) {
   let banks = null;
   let state = 'loading';
   const listeners = [];
@@ -58,14 +69,14 @@ export function createTeaching(quiz) {
         state = 'ready';
       } else {
         try {
-          const response = await fetch(TEACHING_FILE);
+          const response = await fetch(file, { integrity, credentials: 'same-origin' });
           if (!response.ok) throw new Error(`HTTP ${response.status}`);
-          banks = checked(await response.json());
-          if (!banks) throw new Error('not the teaching text of the banks');
+          banks = checkedTeaching(await response.json(), quiz);
+          if (!banks) throw new Error('not the teaching text of these banks');
           state = 'ready';
         } catch (error) {
           state = 'failed';
-          console.warn(`${TEACHING_FILE}: the explanations are not loaded (${error.message})`);
+          console.warn(`${file}: the explanations are not loaded (${error.message})`);
         }
       }
       listeners.forEach((listener) => listener(state));

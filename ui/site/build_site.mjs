@@ -25,6 +25,11 @@ import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import zlib from 'node:zlib';
 
+import {
+  COMPRESSIBLE, headerContentSecurityPolicy, metaContentSecurityPolicy, nginxSite,
+  staticHostHeaders,
+} from './headers.mjs';
+
 // The bundler, from the app's packages (ui/site/node_modules: npm ci in ui/site/).
 const esbuild = (() => {
   try {
@@ -62,23 +67,40 @@ export const COPIED_FILES = [
   'icons/icon-maskable-512.png',
 ];
 export const SERVICE_WORKER = 'sw.js';
+// The file that static hosts read for the headers (not a file of the app).
+export const HOST_HEADERS = '_headers';
+
+// `name.ext` as `name.<hash>.ext`, the hash the first 12 hex digits of the
+// SHA-256 of `bytes`: a file so named never changes under its name, so it
+// can be cached for a year (ui/site/headers.mjs).
+export function contentName(file, bytes) {
+  const hash = createHash('sha256').update(bytes).digest('hex').slice(0, 12);
+  const dot = file.lastIndexOf('.');
+  return `${file.slice(0, dot)}.${hash}${file.slice(dot)}`;
+}
+
+// The integrity hash of `bytes` in the form fetch() and <script> take.
+export function integrityOf(bytes) {
+  return `sha256-${createHash('sha256').update(bytes).digest('base64')}`;
+}
 export const CACHE_PREFIX = 'ppl-quiz-';
 
 // Copies of a file that the build writes beside it, already compressed, for
 // servers that can send them (ui/site/serve.mjs does): they are encodings of the
 // app's files, not files of their own.
 export const PRECOMPRESSED_SUFFIXES = ['.br', '.gz'];
-const COMPRESSIBLE = ['.html', '.css', '.js', '.json', '.webmanifest', '.wasm'];
 
 // Every file below `dir`, relative, with forward slashes, sorted; the
-// precompressed copies are left out.
+// precompressed copies and the static hosts' headers file are left out.
 export function listFiles(dir) {
   const out = [];
   const walk = (sub) => {
     for (const entry of fs.readdirSync(path.join(dir, sub), { withFileTypes: true })) {
       const rel = sub ? `${sub}/${entry.name}` : entry.name;
       if (entry.isDirectory()) walk(rel);
-      else if (!PRECOMPRESSED_SUFFIXES.some((suffix) => rel.endsWith(suffix))) out.push(rel);
+      else if (!PRECOMPRESSED_SUFFIXES.some((suffix) => rel.endsWith(suffix)) && rel !== HOST_HEADERS) {
+        out.push(rel);
+      }
     }
   };
   walk('');
@@ -195,8 +217,8 @@ function editionValues(edition, languages, editions) {
 }
 
 // The page of `edition` (one of `editions`) from the scene's template.
-export function editionPage(template, edition, languages, editions) {
-  const values = editionValues(edition, languages, editions);
+export function editionPage(template, edition, languages, editions, names = {}) {
+  const values = { ...editionValues(edition, languages, editions), ...names };
   const { page } = edition;
   return fillPlaceholders(template, (name, arg) => {
     if (name in values) return typeof values[name] === 'function' ? values[name](arg) : values[name];
@@ -278,12 +300,18 @@ function readTeaching(file) {
 
 // `modules` and `teachings` map each edition's code to its compiled quiz
 // and its teaching file.
-export async function assembleSite({ sceneDir, modules, teachings, outDir }) {
+export async function assembleSite({ sceneDir, modules, teachings, outDir, deployDir }) {
   fs.rmSync(outDir, { recursive: true, force: true });
   fs.mkdirSync(outDir, { recursive: true });
   const write = (rel, text) => {
     fs.mkdirSync(path.dirname(path.join(outDir, rel)), { recursive: true });
     fs.writeFileSync(path.join(outDir, rel), text);
+  };
+  // Writes `bytes` under the content name of `rel` and returns that name.
+  const writeNamed = (rel, bytes) => {
+    const named = contentName(rel, bytes);
+    write(named, bytes);
+    return named;
   };
   const read = (rel) => fs.readFileSync(path.join(sceneDir, rel), 'utf8');
   const copy = (from, rel) => {
@@ -292,20 +320,28 @@ export async function assembleSite({ sceneDir, modules, teachings, outDir }) {
     fs.copyFileSync(from, to);
   };
   for (const rel of COPIED_FILES) copy(path.join(sceneDir, rel), rel);
-  write(STYLESHEET, esbuild.transformSync(read(STYLESHEET), { loader: 'css', minify: true }).code);
+  const stylesheet = writeNamed(STYLESHEET,
+    esbuild.transformSync(read(STYLESHEET), { loader: 'css', minify: true }).code);
 
   const editions = await loadEditions(sceneDir);
   for (const edition of editions) {
     const at = (file) => `${edition.dir}${file}`;
+    const local = (named) => named.slice(edition.dir.length);
     if (!modules[edition.code] || !teachings[edition.code]) {
       throw new Error(`build_site.mjs: no module or teaching file for the edition ${edition.code}`);
     }
     const { teaching, languages } = readTeaching(teachings[edition.code]);
     const foreign = Object.values(languages).some((lang) => lang !== edition.code);
+    // The edition's compiled quiz and its teaching text, named after their
+    // content; the teaching file's hash goes into the loader, whose fetch
+    // checks it.
+    const module = local(writeNamed(at(MODULE), fs.readFileSync(modules[edition.code])));
+    const teachingBytes = Buffer.from(JSON.stringify(teaching));
+    const teachingFile = local(writeNamed(at(TEACHING_FILE), teachingBytes));
     // The loader and the scene's modules (the compiled quiz's own glue among
     // them) with the edition's texts, as one script, which the page fetches
-    // at once, and the edition's compiled quiz beside it.
-    await esbuild.build({
+    // at once.
+    const bundle = await esbuild.build({
       entryPoints: [path.join(sceneDir, LOADER)],
       bundle: true,
       // A classic script, which the page runs as soon as the scene is parsed
@@ -314,21 +350,44 @@ export async function assembleSite({ sceneDir, modules, teachings, outDir }) {
       banner: { js: '"use strict";' },
       minify: true,
       target: TARGET,
+      write: false,
       outfile: path.join(outDir, at(LOADER)),
       plugins: [editionPlugin(sceneDir, edition.code)],
-      // Whether a table of the edition is in another language than its
-      // page's: where none is, the code that marks such rows is left out.
-      define: { PPL_FOREIGN_TABLES: String(foreign) },
+      define: {
+        // Whether a table of the edition is in another language than its
+        // page's: where none is, the code that marks such rows is left out.
+        PPL_FOREIGN_TABLES: String(foreign),
+        PPL_MODULE_FILE: JSON.stringify(module),
+        PPL_TEACHING_FILE: JSON.stringify(teachingFile),
+        PPL_TEACHING_INTEGRITY: JSON.stringify(integrityOf(teachingBytes)),
+      },
       logLevel: 'warning',
     });
-    copy(modules[edition.code], at(MODULE));
-    write(at(TEACHING_FILE), JSON.stringify(teaching));
-    write(at(PAGE), inlineBoot(editionPage(minifyHtml(read(PAGE)), edition, languages, editions), read(BOOT)));
+    const loader = local(writeNamed(at(LOADER), bundle.outputFiles[0].contents));
+    const page = editionPage(minifyHtml(read(PAGE)), edition, languages, editions,
+      { module, loader, stylesheet });
+    write(at(PAGE), inlineBoot(page, read(BOOT)));
     write(at(MANIFEST), editionManifest(read(MANIFEST), edition, languages, editions));
   }
   const worker = writeServiceWorker(outDir, path.join(sceneDir, SERVICE_WORKER), { minify: true });
+  writeServerConfigs(outDir, deployDir);
   precompress(outDir);
   return worker;
+}
+
+// The headers of every file, for the hosts that serve the site: a `_headers`
+// file in the site for static hosts, and (in `deployDir`, beside the site)
+// an nginx site configuration, both from ui/site/headers.mjs, the list that
+// serve.mjs reads.
+function writeServerConfigs(outDir, deployDir) {
+  const policy = headerContentSecurityPolicy(
+    metaContentSecurityPolicy(fs.readFileSync(path.join(outDir, PAGE), 'utf8')));
+  const files = listFiles(outDir);
+  fs.writeFileSync(path.join(outDir, HOST_HEADERS), staticHostHeaders({ files, policy }));
+  if (!deployDir) return;
+  fs.mkdirSync(deployDir, { recursive: true });
+  fs.writeFileSync(path.join(deployDir, 'nginx-site.conf'),
+    nginxSite({ root: path.resolve(outDir), policy }));
 }
 
 // Brotli (best) and gzip (-9) copies of every compressible file, so that the
@@ -346,7 +405,7 @@ function precompress(dir) {
 }
 
 const USAGE = 'usage: build_site.mjs --scene DIR --module CODE=FILE.wasm --teaching CODE=FILE.json'
-  + ' (each once per edition) --out DIR';
+  + ' (each once per edition) --out DIR [--deploy DIR]';
 
 // --scene and --out once; --module and --teaching once per edition, as
 // CODE=FILE.
@@ -377,6 +436,7 @@ if (process.argv[1] && fileURLToPath(import.meta.url) === path.resolve(process.a
     modules: args.modules,
     teachings: args.teachings,
     outDir: path.resolve(args.out),
+    deployDir: args.deploy ? path.resolve(args.deploy) : undefined,
   });
   console.log(`site: ${files.length - 1} files + sw.js in ${args.out}, cache ${cacheName}`);
 }

@@ -27,6 +27,24 @@ export const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '
 export const SITE_DIR = path.resolve(process.env.SITE_DIR || path.join(REPO, 'build/wasm/site'));
 export const RESULTS_DIR = path.join(REPO, 'test-results');
 
+// The name that the build gave `file` ('ppl_quiz.wasm') of the edition in
+// folder `dir` ('' or 'fr/'): the build names it after its content,
+// name.<hash>.ext.  Returns the path below the site's root.
+export function builtName(file, dir = '') {
+  const dot = file.lastIndexOf('.');
+  const stem = file.slice(0, dot).replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+  const pattern = new RegExp(`^${stem}\\.[0-9a-f]{12}\\${file.slice(dot)}$`);
+  const found = fs.readdirSync(path.join(SITE_DIR, dir)).filter((name) => pattern.test(name));
+  if (found.length !== 1) throw new Error(`${SITE_DIR}/${dir}: ${found.length} files named as ${file}`);
+  return `${dir}${found[0]}`;
+}
+
+// A route pattern for `file` under its content name, in any folder or in `dir`.
+export function builtPattern(file, dir = '') {
+  const dot = file.lastIndexOf('.');
+  return `**/${dir}${file.slice(0, dot)}.*${file.slice(dot)}`;
+}
+
 export const PHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
 
 // Rows of each bank, and the label that the topic-select button shows for it.
