@@ -7,7 +7,7 @@
 #   ensure_web_prereqs build          # Emscripten, CMake, Ninja, Node.js, npm and
 #                                     # the app's packages (ui/site/: the bundler)
 #   ensure_web_prereqs serve          # npm and the web server's packages (ui/site/)
-#   ensure_web_prereqs build test     # ... and npm, Chromium, fonts, and the
+#   ensure_web_prereqs build test     # ... and npm, Chromium, fonts, nginx, and the
 #                                     # server's packages (the tests serve the app)
 #   ensure_web_prereqs engines        # Firefox ESR, WebKitGTK's WebDriver and
 #                                     # MiniBrowser, and Xvfb for MiniBrowser's display
@@ -59,6 +59,10 @@ ensure_web_prereqs() {
           || [[ -n "${CHROMIUM:-}" ]] || missing+=(chromium)
         # Glyphs for the scene's text and its ✓ / ✗ marks in screenshots.
         ppl_have_package fonts-dejavu-core || missing+=(fonts-dejavu-core)
+        # nginx serves the built site with the configuration the build writes,
+        # brotli_static from its module package.
+        [[ -x /usr/sbin/nginx ]] || missing+=(nginx)
+        ppl_have_package libnginx-mod-http-brotli-static || missing+=(libnginx-mod-http-brotli-static)
         ;;
       engines)
         command -v firefox-esr >/dev/null || command -v firefox >/dev/null \

@@ -30,7 +30,7 @@ describe('the program does not load', () => {
       const app = await openApp(browser, { goto: false });
       try {
         const { page, context } = app;
-        await context.route(`**/${file}`, (route) => route.fulfill({ status: 404, body: 'gone' }));
+        await context.route(builtPattern(file), (route) => route.fulfill({ status: 404, body: 'gone' }));
         await page.goto(app.url);
         await page.locator('#LoadError').waitFor({ state: 'visible' });
         const failure = await failureText(page);
@@ -41,7 +41,7 @@ describe('the program does not load', () => {
         assert.equal(await page.evaluate(() => document.activeElement?.id), 'RetryButton');
 
         // The network is back: Try again starts the quiz.
-        await context.unroute(`**/${file}`);
+        await context.unroute(builtPattern(file));
         const from = app.log.mark();
         await page.click('#RetryButton');
         await app.log.waitForLine('Total Questions: 401', from);

@@ -18,6 +18,7 @@ import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 
 import { HEADERS_TIMEOUT_MS } from '../../ui/site/serve.mjs';
+import { CONTENT_NAMED } from '../../ui/site/headers.mjs';
 import { builtName } from './lib/harness.mjs';
 
 const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -425,7 +426,7 @@ test('content types, and brotli or gzip for the text types and the wasm, with Va
   assert.ok(wasm.body.length < size * 0.8, `the wasm gzipped: ${wasm.body.length} of ${size} bytes`);
 });
 
-test('revalidation: ETag and Last-Modified, 304 for a match, no-cache so sw.js updates are seen', async () => {
+test('revalidation: ETag and Last-Modified, 304 for a match; no-cache so sw.js updates are seen, a year for content-named files', async () => {
   for (const file of siteFiles()) {
     const url = new URL(file, server.url);
     const first = await get(url, { 'Accept-Encoding': 'gzip' });
@@ -433,7 +434,8 @@ test('revalidation: ETag and Last-Modified, 304 for a match, no-cache so sw.js u
     const lastModified = first.headers['last-modified'];
     assert.ok(etag, `${file} has an ETag`);
     assert.ok(lastModified, `${file} has a Last-Modified`);
-    assert.equal(first.headers['cache-control'], 'no-cache', file);
+    assert.equal(first.headers['cache-control'],
+      CONTENT_NAMED.test(file) ? 'public, max-age=31536000, immutable' : 'no-cache', file);
 
     for (const conditional of [
       { 'If-None-Match': etag },
