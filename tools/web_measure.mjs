@@ -26,6 +26,11 @@
 //   node tools/web_measure.mjs --sizes-only
 //   PAIRS=25 SITE_DIR=dir node tools/web_measure.mjs
 //   PROFILES=5 node tools/web_measure.mjs      # only the fifth profile (the repeat visit)
+//   PROFILES=0 node tools/web_measure.mjs      # no profile: only the third visit below
+//
+// Last, a third visit without the service worker (its registration
+// blocked), served by nginx with the build's configuration: which files
+// come from the browser's cache without a request.
 //
 // Needs the native bankdump (build/native) and, for the timing, the browser
 // tests' packages (tests/web: npm ci).
@@ -323,5 +328,62 @@ async function timings() {
   }
 }
 
+// The visit after a first one, with the service worker's registration
+// blocked (a browser or a policy without service workers), served by nginx
+// with the configuration that the build wrote: the files named after their
+// content come from the browser's cache without a request; the page, the
+// manifest and the icons are revalidated (a 304 each).
+async function cachedVisit() {
+  const nginxLib = await import('../tests/web/lib/nginx.mjs').catch(() => null);
+  const config = path.join(path.dirname(SITE_DIR), 'deploy', 'nginx-site.conf');
+  if (!harness || !nginxLib?.nginxBinary() || !fs.existsSync(config)) {
+    console.log('\nThird visit without the service worker: skipped (needs nginx and the build\'s nginx-site.conf)');
+    return;
+  }
+  const nginx = await nginxLib.startNginx(config);
+  const browser = await harness.launchBrowser();
+  const rounds = [];
+  try {
+    for (let i = 0; i < Math.min(PAIRS, 7); i += 1) {
+      const context = await browser.newContext({ ...harness.PHONE, serviceWorkers: 'block' });
+      try {
+        const page = await context.newPage();
+        const cdp = await context.newCDPSession(page);
+        await cdp.send('Page.enable');
+        await navigateAndRead(cdp, nginx.url);
+        await sleep(1000);
+        await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+        const times = await navigateAndRead(cdp, nginx.url);
+        // What came over the network (transferSize > 0) and what from the cache.
+        const entries = await evaluate(cdp, `[...performance.getEntriesByType('navigation'),
+          ...performance.getEntriesByType('resource')].map((e) => ({ name: new URL(e.name).pathname,
+            transfer: e.transferSize, body: e.decodedBodySize }))`);
+        rounds.push({ ...times, entries });
+      } finally {
+        await context.close();
+      }
+    }
+  } finally {
+    await browser.close();
+    await nginx.close();
+  }
+  const named = /\.[0-9a-f]{12}\./;
+  const last = rounds[rounds.length - 1].entries;
+  const requested = last.filter((e) => e.transfer > 0).map((e) => `${e.name} (${e.transfer} B)`);
+  const cached = last.filter((e) => e.transfer === 0 && e.body > 0).map((e) => e.name);
+  const namedRequested = last.filter((e) => named.test(e.name) && e.transfer > 0);
+  console.log(`\nThird visit, service worker blocked, nginx with the build's configuration, CPU 4x,` +
+    ` median of ${rounds.length}:\n` +
+    `    question ${median(rounds.map((r) => r.question)).toFixed(0)} ms, first paint` +
+    ` ${median(rounds.map((r) => r.paint)).toFixed(0)} ms, arrived before the question` +
+    ` ${kb(median(rounds.map((r) => r.bytes)))}\n` +
+    `    from the browser's cache, no request: ${cached.join(', ') || 'none'}\n` +
+    `    asked of the server (revalidated): ${requested.join(', ') || 'none'}\n` +
+    `    content-named files asked of the server: ${namedRequested.length ? namedRequested.map((e) => e.name).join(', ') : 'none'}`);
+}
+
 sizes();
-if (!process.argv.includes('--sizes-only')) await timings();
+if (!process.argv.includes('--sizes-only')) {
+  await timings();
+  await cachedVisit();
+}

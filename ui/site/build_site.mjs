@@ -13,6 +13,14 @@
 // teaching.json, which the page fetches once the first question is on
 // screen; the module carries only the cells.
 //
+// The files that change from build to build carry a hash of their content
+// in their names (ppl_quiz.<hash>.wasm, teaching.<hash>.json,
+// main.<hash>.js, style.<hash>.css), which the pages and the service worker
+// name, so that they can be cached for a year; the pages, the worker, the
+// manifests and the icons keep their names.  Beside the site the build
+// writes the production servers' configurations from ui/site/headers.mjs:
+// _headers in the site, for static hosts, and deploy/nginx-site.conf.
+//
 //   node ui/site/build_site.mjs --scene ui/page \
 //     --module en=build/wasm/ui/host/ppl_quiz.wasm --teaching en=build/wasm/teaching.json \
 //     --module fr=build/wasm/ui/host/fr/ppl_quiz.wasm --teaching fr=build/wasm/fr/teaching.json \
