@@ -56,8 +56,9 @@ function listFiles(dir, sub = '') {
   return fs.readdirSync(path.join(dir, sub), { withFileTypes: true }).flatMap((entry) => {
     const rel = sub ? `${sub}/${entry.name}` : entry.name;
     if (entry.isDirectory()) return listFiles(dir, rel);
-    // The build's precompressed copies are other encodings of the files.
-    return /\.(br|gz)$/.test(rel) ? [] : [rel];
+    // The build's precompressed copies are other encodings of the files, and
+    // _headers is read by static hosts, never downloaded by the app.
+    return /\.(br|gz)$/.test(rel) || rel === '_headers' ? [] : [rel];
   }).sort();
 }
 
