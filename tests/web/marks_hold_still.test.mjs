@@ -73,7 +73,10 @@ function scrollEverythingDown(page) {
 }
 
 // The regions that are scrolled away from their start, and whether the
-// question's first line and answer a stand between the bars.
+// question's first line and answer a stand between the bars.  Where the
+// question and answer a together are taller than the scrolling region's
+// room (the longest question with the longest answer on a small screen),
+// no start can show both whole: answer a must then begin between the bars.
 function startView(page) {
   return page.evaluate(() => {
     const rect = (el) => el.getBoundingClientRect();
@@ -81,12 +84,16 @@ function startView(page) {
     const bottom = rect(document.querySelector('.bottom-bar')).top;
     const question = rect(document.getElementById('QuestionText'));
     const first = rect(document.getElementById('Answer1BGImage'));
+    const quiz = document.querySelector('.quiz');
+    const style = getComputedStyle(quiz);
+    const room = quiz.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+    const fits = first.bottom - question.top <= room + 1;
     const scrolled = [document.scrollingElement, ...document.querySelectorAll('body *')]
       .filter((el) => el.clientHeight > 2 && el.scrollTop > 0).map((el) => el.id || el.className || el.tagName);
     return {
       scrolled,
       questionStarts: question.top >= top - 1 && question.top < bottom,
-      answerAInView: first.top >= top - 1 && first.bottom <= bottom + 1,
+      answerAInView: first.top >= top - 1 && (fits ? first.bottom <= bottom + 1 : first.top < bottom),
     };
   });
 }
