@@ -87,8 +87,23 @@ export async function open(viewport) {
       return result ? result.value : undefined;
     },
     async click(selector) {
-      const element = await client.findElement('css selector', selector);
-      await client.elementClick(element[ELEMENT] ?? Object.values(element)[0]);
+      // As a student does, the control is first brought into view (in a low
+      // landscape window an answer may stand below the fold of its column);
+      // a control still moving into place is tried again.
+      for (let attempt = 0; ; attempt += 1) {
+        await session.evaluate((sel) => new Promise((resolve) => {
+          document.querySelector(sel)?.scrollIntoView({ block: 'center', behavior: 'instant' });
+          requestAnimationFrame(() => requestAnimationFrame(resolve));
+        }), selector);
+        const element = await client.findElement('css selector', selector);
+        try {
+          await client.elementClick(element[ELEMENT] ?? Object.values(element)[0]);
+          return;
+        } catch (error) {
+          if (attempt >= 3 || !/not interactable|click intercepted/i.test(String(error?.message))) throw error;
+          await new Promise((r) => setTimeout(r, 150));
+        }
+      }
     },
     async tapAt(x, y) {
       await client.performActions([{
