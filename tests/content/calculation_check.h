@@ -17,6 +17,20 @@ namespace calculation_check {
 // The row as a block of text for failure messages: question, answers, key.
 std::string RowText(const banks::QuestionRow& row);
 
+// A French text written with "~" for the no-break space (U+00A0), as the
+// French cases spell the questions' data for readability.
+inline std::string Fr(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '~') {
+      out += "\u00A0";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 // Checks row `row` of `rows`, the bank named `bank`: the question contains
 // each of `givens`, the key is one of "1".."4", the answer it names equals
 // `expected`, and no other answer does.  Every failure names the bank and the

@@ -21,6 +21,8 @@
 
 namespace {
 
+using calculation_check::Fr;
+
 // ---- The rules that the questions give -------------------------------------
 
 // Pressure altitude from field elevation and altimeter setting: 1,000 ft for
@@ -231,19 +233,6 @@ TEST(GenCalculation, WrongAnswersAreFurtherFromTheResult) {
 constexpr banks::Edition kFrench = banks::Edition::kFrench;
 
 bool FrenchGenIsWritten() { return banks::InEditionLanguage(kFrench, banks::Topic::kGen); }
-
-// A French text written with "~" for the no-break space.
-std::string Fr(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '~') {
-      out += "\u00A0";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
 
 struct FrenchCase {
   int row;

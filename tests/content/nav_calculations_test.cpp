@@ -25,6 +25,7 @@ namespace {
 
 using bank_figures::KeyNumber;
 using banks::QuestionRow;
+using calculation_check::Fr;
 using calculation_check::RowText;
 
 // ---- Units and rules that the questions give -------------------------------
@@ -311,20 +312,6 @@ constexpr banks::Edition kFrench = banks::Edition::kFrench;
 bool FrenchNavIsWritten() { return banks::InEditionLanguage(kFrench, banks::Topic::kNav); }
 
 std::span<const QuestionRow> FrenchNav() { return banks::TopicRows(kFrench, banks::Topic::kNav); }
-
-// A French text written with "~" for the no-break space, as the cases below
-// spell the questions' data for readability.
-std::string Fr(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '~') {
-      out += "\u00A0";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
 
 // The results as the French answers write them.
 std::string FrenchWhole(double value, std::string_view unit) {

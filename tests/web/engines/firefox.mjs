@@ -8,7 +8,7 @@ import path from 'node:path';
 
 import puppeteer from 'puppeteer-core';
 
-import { findOnPath } from './session.mjs';
+import { findOnPath } from '../lib/system.mjs';
 
 export const name = 'Firefox';
 

@@ -2,25 +2,7 @@
 // open a fresh browser at a viewport, go to an address, reload, go back,
 // evaluate a function in the page, tap an element or a point, press a key,
 // resize, and close.  firefox.mjs (WebDriver BiDi) and webkit.mjs
-// (WebDriver classic) each give one.
-
-import fs from 'node:fs';
-import path from 'node:path';
-
-export function findOnPath(names) {
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of names) {
-      const file = path.join(dir, name);
-      try {
-        fs.accessSync(file, fs.constants.X_OK);
-        return file;
-      } catch {
-        // not here
-      }
-    }
-  }
-  return null;
-}
+// (WebDriver classic) each give one; this module holds what both share.
 
 // Evaluates `fn` in the page until it returns a truthy value.
 export async function until(session, fn, arg, what, timeoutMs = 30_000) {

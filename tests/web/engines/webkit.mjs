@@ -8,7 +8,7 @@ import net from 'node:net';
 
 import WebDriver from 'webdriver';
 
-import { findOnPath } from './session.mjs';
+import { findOnPath, freePort } from '../lib/system.mjs';
 
 export const name = 'WebKit';
 
@@ -25,17 +25,6 @@ function miniBrowser() {
 
 export function available() {
   return Boolean(findOnPath(['WebKitWebDriver']) && miniBrowser() && process.env.DISPLAY);
-}
-
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const server = net.createServer();
-    server.listen(0, '127.0.0.1', () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
-    server.on('error', reject);
-  });
 }
 
 async function startDriver() {

@@ -22,6 +22,7 @@ import AxeBuilder from '@axe-core/playwright';
 import { chromium } from 'playwright-core';
 
 import { startServer } from '../../../ui/site/serve.mjs';
+import { findOnPath } from './system.mjs';
 
 export const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 export const SITE_DIR = path.resolve(process.env.SITE_DIR || path.join(REPO, 'build/wasm/site'));
@@ -80,20 +81,6 @@ export const WRONG = { bg: 'rgb(92, 0, 0)', fg: 'rgb(255, 117, 117)' };
 
 const WAIT_MS = 60_000;
 
-function findOnPath(names) {
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of names) {
-      const file = path.join(dir, name);
-      try {
-        fs.accessSync(file, fs.constants.X_OK);
-        return file;
-      } catch {
-        // not here
-      }
-    }
-  }
-  return null;
-}
 
 export async function launchBrowser() {
   const executablePath = process.env.CHROMIUM || findOnPath(['chromium', 'chromium-browser']);
